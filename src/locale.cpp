@@ -83,10 +83,6 @@ bool valid_utf8(std::string_view s) {
   fail(fmt::format("cannot read {}: {}", path, reason));
 }
 
-[[noreturn]] void cannot_read_errno(std::string_view path, int err) {
-  cannot_read(path, std::system_category().message(err));
-}
-
 struct Fd {
   int fd;
   ~Fd() {
@@ -94,40 +90,10 @@ struct Fd {
   }
 };
 
-std::string read_whole(const std::string& path) {
-  Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-  if (file.fd < 0) cannot_read_errno(path, errno);
-  struct stat st {};
-  if (::fstat(file.fd, &st) != 0) cannot_read_errno(path, errno);
-  // open() succeeds on a directory; say so plainly rather than wait for read().
-  if (S_ISDIR(st.st_mode)) cannot_read_errno(path, EISDIR);
-  std::string text;
-  // One byte more than the size, so that a file read whole meets end-of-file
-  // without a second buffer; files that report no size (pipes, /proc) grow.
-  text.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 64 * 1024);
-  std::size_t len = 0;
-  for (;;) {
-    if (len == text.size()) text.resize(text.size() * 2);
-    const ssize_t got = ::read(file.fd, text.data() + len, text.size() - len);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      cannot_read_errno(path, errno);
-    }
-    if (got == 0) break;
-    len += static_cast<std::size_t>(got);
-  }
-  text.resize(len);
-  return text;
-}
-
 std::string read_file(const std::string& path) {
   std::string text;
-  try {
-    text = read_whole(path);
-  } catch (const std::bad_alloc&) {
-    // A file too large to hold (or a device that never ends) cannot be read.
-    cannot_read_errno(path, ENOMEM);
-  }
+  std::string reason;
+  if (!read_regular_file(path, text, reason)) cannot_read(path, reason);
   if (!valid_utf8(text)) cannot_read(path, "stream did not contain valid UTF-8");
   return text;
 }
@@ -175,9 +141,175 @@ std::string concat(std::string_view a, std::string_view b) {
   return out;
 }
 
+// ---------------------------------------------------------------- one value's length
+
+// One value being built by template expansion: its running length covers the
+// output of every level still under construction, which is all text the
+// finished value will hold, so it is checked before each append and memory
+// stays near the cap however the templates nest.
+struct Expansion {
+  std::string_view formatter;  // named by the failure
+  std::size_t length = 0;
+};
+
+// The value under way on this thread, for its name. gen opens one for the
+// formatter it was asked for; the providers it reaches through the router may
+// build values of their own (one per cell of a record, say), each counted
+// from zero but named after that outer formatter.
+thread_local Expansion* current = nullptr;
+
+// One call of gen, gen_depth or parse_locale builds one value: the levels
+// below it are reached through expand and resolve, never through these
+// entries again. The scope makes the value current for the call and restores
+// the outer one on the way out, failures included, so nothing of a failed
+// value outlives it.
+class ExpansionScope {
+ public:
+  explicit ExpansionScope(std::string_view formatter) : outer_(current) {
+    value_.formatter = outer_ != nullptr ? outer_->formatter : formatter;
+    current = &value_;
+  }
+  ~ExpansionScope() { current = outer_; }
+  ExpansionScope(const ExpansionScope&) = delete;
+  ExpansionScope& operator=(const ExpansionScope&) = delete;
+
+  Expansion& value() { return value_; }
+  // A template entered without any formatter name.
+  bool unnamed() const { return value_.formatter.empty(); }
+
+ private:
+  Expansion* outer_;
+  Expansion value_;
+};
+
+// Counts n more bytes of the value, failing before they would take it past the cap.
+void charge(Expansion& value, std::size_t n) {
+  if (n > VALUE_SIZE_LIMIT - value.length) value_too_long(value.formatter);
+  value.length += n;
+}
+
+void append(Expansion& value, std::string& out, std::string_view piece) {
+  charge(value, piece.size());
+  out.append(piece);
+}
+
+std::optional<std::string> resolve(Expansion& value, const LocaleStore& store, rng::Rng& rng,
+                                   std::string_view locale, std::string_view name, std::uint8_t depth);
+
+// parse_locale within one value; when names_formatter is set, each placeholder
+// of this template names the value while it is resolved.
+std::string expand(Expansion& value, const LocaleStore& store, rng::Rng& rng, std::string_view locale,
+                   std::string_view tpl, std::uint8_t depth, bool names_formatter) {
+  if (depth >= DEPTH_LIMIT) return std::string(tpl);
+  std::string out;
+  out.reserve(tpl.size());
+  std::size_t at = 0;
+  while (at < tpl.size()) {
+    const std::size_t open = tpl.find("{{", at);
+    if (open == std::string_view::npos) break;
+    append(value, out, tpl.substr(at, open - at));
+    const std::size_t close = tpl.find("}}", open + 2);
+    // Without a closing pair here there is none further on either: every
+    // later "{{" would be copied as text too, so the rest goes out unchanged.
+    if (close == std::string_view::npos) {
+      at = open;
+      break;
+    }
+    const std::string_view name = text::trim(tpl.substr(open + 2, close - open - 2));
+    if (names_formatter) value.formatter = name;
+    const std::size_t before = value.length;
+    const auto resolved = resolve(value, store, rng, locale, name, static_cast<std::uint8_t>(depth + 1));
+    // What the levels below counted is now all in their result, which is
+    // counted here once, whatever kind of recipe made it.
+    value.length = before;
+    if (resolved) {
+      append(value, out, *resolved);
+    } else {
+      charge(value, name.size() + 4);
+      out.append("{{").append(name).append("}}");
+    }
+    at = close + 2;
+  }
+  append(value, out, tpl.substr(std::min(at, tpl.size())));
+  return out;
+}
+
+// gen_depth within one value.
+std::optional<std::string> resolve(Expansion& value, const LocaleStore& store, rng::Rng& rng,
+                                   std::string_view locale, std::string_view name, std::uint8_t depth) {
+  const auto found = store.recipes.find(name);
+  if (found == store.recipes.end()) return choice_fallback(store, rng, locale, name);
+  const Recipe& recipe = found->second;
+  const Kind kind = kind_of(recipe.kind);
+  if (kind == Kind::Constant) return recipe.value;
+  if (kind != Kind::Other) {
+    const List* list = Vantor::field_values(store, locale, recipe.provider, recipe.field);
+    if (list == nullptr) return std::nullopt;
+    const std::string& entry = rng.pick(*list);
+    switch (kind) {
+      case Kind::Numerify: return rng.numerify(entry);
+      case Kind::Bothify: return rng.bothify(entry);
+      case Kind::Choice: return entry;
+      default: return expand(value, store, rng, locale, entry, depth, false);
+    }
+  }
+  if (name == "postcode"sv) {
+    if (const List* patterns = Vantor::field_values(store, locale, "address", "postcode_formats")) {
+      const std::string& pattern = rng.pick(*patterns);
+      const std::string digits = rng.numerify(pattern);
+      const std::string letters = rng.lexify(digits, rng::LETTERS);
+      return text::to_upper(letters);
+    }
+  }
+  return choice_fallback(store, rng, locale, name);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- build
+
+void value_too_long(std::string_view formatter) {
+  fail(fmt::format("generated value exceeds {} bytes (formatter '{}')", VALUE_SIZE_LIMIT, formatter));
+}
+
+bool read_regular_file(const std::string& path, std::string& text, std::string& reason) {
+  const auto refuse = [&reason](std::string why) {
+    reason = std::move(why);
+    return false;
+  };
+  const auto refuse_errno = [&refuse](int err) { return refuse(std::system_category().message(err)); };
+  if (path.find('\0') != std::string::npos) return refuse_errno(EINVAL);
+  // Without O_NONBLOCK, opening a FIFO waits for a writer, perhaps forever.
+  Fd file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+  if (file.fd < 0) return refuse_errno(errno);
+  struct stat st {};
+  if (::fstat(file.fd, &st) != 0) return refuse_errno(errno);
+  if (S_ISDIR(st.st_mode)) return refuse_errno(EISDIR);
+  // Only a regular file has a size to trust: a device may never end.
+  if (!S_ISREG(st.st_mode)) return refuse("not a regular file");
+  // Blocking reads again, for file systems that honour the flag on regular files.
+  const int flags = ::fcntl(file.fd, F_GETFL);
+  if (flags < 0 || ::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return refuse_errno(errno);
+  const auto size = static_cast<std::uintmax_t>(st.st_size);
+  if (size > text.max_size()) return refuse_errno(EFBIG);
+  try {
+    text.resize(static_cast<std::size_t>(size));
+  } catch (const std::bad_alloc&) {
+    return refuse_errno(ENOMEM);
+  }
+  std::size_t len = 0;
+  while (len < text.size()) {
+    const ssize_t got = ::read(file.fd, text.data() + len, text.size() - len);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return refuse_errno(errno);
+    }
+    if (got == 0) break;
+    len += static_cast<std::size_t>(got);
+  }
+  text.resize(len);
+  return true;
+}
 
 std::string read(std::string_view env_var, std::string_view file_name) {
   const std::string var(env_var);
@@ -208,66 +340,21 @@ const LocaleStore& engine() {
 
 std::optional<std::string> gen(const LocaleStore& store, rng::Rng& rng, std::string_view locale,
                                std::string_view name) {
+  ExpansionScope scope(name);
   if (auto value = providers::algo::dispatch(rng, locale, name)) return value;
-  return gen_depth(store, rng, locale, name, 0);
+  return resolve(scope.value(), store, rng, locale, name, 0);
 }
 
 std::optional<std::string> gen_depth(const LocaleStore& store, rng::Rng& rng, std::string_view locale,
                                      std::string_view name, std::uint8_t depth) {
-  const auto found = store.recipes.find(name);
-  if (found == store.recipes.end()) return choice_fallback(store, rng, locale, name);
-  const Recipe& recipe = found->second;
-  const Kind kind = kind_of(recipe.kind);
-  if (kind == Kind::Constant) return recipe.value;
-  if (kind != Kind::Other) {
-    const List* list = Vantor::field_values(store, locale, recipe.provider, recipe.field);
-    if (list == nullptr) return std::nullopt;
-    const std::string& entry = rng.pick(*list);
-    switch (kind) {
-      case Kind::Numerify: return rng.numerify(entry);
-      case Kind::Bothify: return rng.bothify(entry);
-      case Kind::Choice: return entry;
-      default: return parse_locale(store, rng, locale, entry, depth);
-    }
-  }
-  if (name == "postcode"sv) {
-    if (const List* patterns = Vantor::field_values(store, locale, "address", "postcode_formats")) {
-      const std::string& pattern = rng.pick(*patterns);
-      const std::string digits = rng.numerify(pattern);
-      const std::string letters = rng.lexify(digits, rng::LETTERS);
-      return text::to_upper(letters);
-    }
-  }
-  return choice_fallback(store, rng, locale, name);
+  ExpansionScope scope(name);
+  return resolve(scope.value(), store, rng, locale, name, depth);
 }
 
 std::string parse_locale(const LocaleStore& store, rng::Rng& rng, std::string_view locale, std::string_view tpl,
                          std::uint8_t depth) {
-  if (depth >= DEPTH_LIMIT) return std::string(tpl);
-  std::string out;
-  out.reserve(tpl.size());
-  std::size_t at = 0;
-  while (at < tpl.size()) {
-    const std::size_t open = tpl.find("{{", at);
-    if (open == std::string_view::npos) break;
-    out.append(tpl.substr(at, open - at));
-    const std::size_t close = tpl.find("}}", open + 2);
-    // Without a closing pair here there is none further on either: every
-    // later "{{" would be copied as text too, so the rest goes out unchanged.
-    if (close == std::string_view::npos) {
-      at = open;
-      break;
-    }
-    const std::string_view name = text::trim(tpl.substr(open + 2, close - open - 2));
-    if (auto value = gen_depth(store, rng, locale, name, static_cast<std::uint8_t>(depth + 1))) {
-      out.append(*value);
-    } else {
-      out.append("{{").append(name).append("}}");
-    }
-    at = close + 2;
-  }
-  out.append(tpl.substr(std::min(at, tpl.size())));
-  return out;
+  ExpansionScope scope({});
+  return expand(scope.value(), store, rng, locale, tpl, depth, scope.unnamed());
 }
 
 std::vector<std::string> candidates(std::string_view n) {
@@ -353,9 +440,10 @@ LocaleStore LocaleStore::parse(const std::string& locales_text, const std::strin
 // ---------------------------------------------------------------- engine operations
 
 std::optional<std::string> Vantor::gen(rng::Rng& rng, std::string_view locale, std::string_view name) {
+  locale::ExpansionScope scope(name);
   // The router first, so that algorithmic names never need the data files.
   if (auto value = providers::algo::dispatch(rng, locale, name)) return value;
-  return locale::gen_depth(locale::engine(), rng, locale, name, 0);
+  return locale::resolve(scope.value(), locale::engine(), rng, locale, name, 0);
 }
 
 std::optional<std::string> Vantor::gen_depth(rng::Rng& rng, std::string_view locale, std::string_view name,

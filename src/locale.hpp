@@ -74,10 +74,33 @@ namespace locale {
 
 inline constexpr std::uint8_t DEPTH_LIMIT = 9;
 
+// The longest value template expansion may build, in bytes. A template that
+// names itself multiplies its text at every level, so nine levels of a short
+// one reach gigabytes; past this length the expansion fails with "generated
+// value exceeds 16777216 bytes (formatter '{name}')" instead. Each call of
+// gen, gen_depth or parse_locale counts its value from zero. The name is the
+// formatter the caller asked for: the one given to the outermost of these
+// calls on the thread (gen, for the cells of a record formatter); a template
+// given to parse_locale alone is named by the placeholder being resolved at
+// its top level.
+inline constexpr std::size_t VALUE_SIZE_LIMIT = 16 * 1024 * 1024;
+
+// The failure of a value past VALUE_SIZE_LIMIT; also for values assembled from
+// several expansions, each within the cap (the cells of a record).
+[[noreturn]] void value_too_long(std::string_view formatter);
+
 // The whole text of a data file: the path comes from the environment variable
 // when it is set to valid UTF-8, else from the data directory and file_name.
 // Fails with "cannot read {path}: {reason}".
 std::string read(std::string_view env_var, std::string_view file_name);
+
+// Reads a regular file, but never more than the size it had when it was
+// opened: a file that grows meanwhile is cut there, one that shrinks ends
+// early. A directory, FIFO, socket or device is refused before any read, and
+// the open itself never waits (a FIFO without a writer would block it).
+// Returns false with the reason (the system's error text, "Is a directory" or
+// "not a regular file") when the file cannot be read.
+bool read_regular_file(const std::string& path, std::string& text, std::string& reason);
 
 // Strict four-level parse of a locales.json text; fails with "locales.json: ...".
 LocaleMap parse_locales(const std::string& text);

@@ -549,6 +549,9 @@ bool parse_locales_fast(std::string_view text, LocaleMap& out) { return FastLoca
 LocaleMap parse_locales_with_reader(const std::string& text) {
   LocaleMap out;
   LocalesHandler handler(out, may_hold_lone_surrogates(text));
+  // The recursive reader is safe here: it asks the handler at every opening
+  // bracket, and the handler refuses anything deeper than the four levels, so
+  // the recursion never passes five frames however deep the text nests.
   run_reader<rapidjson::kParseNumbersAsStringsFlag>("locales.json", text, handler);
   return out;
 }

@@ -4,19 +4,15 @@
 // which a DOM lookup would blur.
 #include "realnames/bal_params.hpp"
 
-#include <cerrno>
 #include <cstdlib>
 #include <optional>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <rapidjson/error/error.h>
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include "locale.hpp"
 #include "realnames/name_bank.hpp"
 #include "text.hpp"
 
@@ -52,7 +48,16 @@ class Handler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Handler> 
   bool String(const char*, rapidjson::SizeType, bool) { return scalar(NOT_A_NUMBER); }
 
   bool Key(const char* s, rapidjson::SizeType n, bool) {
-    frames_.back().key.assign(s, n);
+    if (ignored_ > 0) return true;
+    Frame& top = frames_.back();
+    const std::string_view key(s, n);
+    // A country's code is kept as it is; anywhere else only a handful of
+    // names mean something, and a long key that is none of them needs no copy.
+    if (top.kind == Kind::Countries || key.size() <= LONGEST_NAME) {
+      top.key.assign(key);
+    } else {
+      top.key.clear();
+    }
     return true;
   }
 
@@ -74,7 +79,7 @@ class Handler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Handler> 
   }
 
  private:
-  enum class Kind { Root, Countries, Row, Ignored };
+  enum class Kind { Root, Countries, Row };
   struct Frame {
     Kind kind;
     std::string key;       // the last key read in this object
@@ -82,13 +87,20 @@ class Handler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Handler> 
     bool is_default = false;
     std::string code;      // Row of a country: its code
   };
+  // Only the root, "countries" and the rows have a frame, so there are never
+  // more than three. Whatever lies inside a value that means nothing here
+  // (an array at the root, any key the file has no use for) is only counted,
+  // however deep it nests.
   std::vector<Frame> frames_;
+  std::size_t ignored_ = 0;  // open containers inside such a value
 
   static constexpr BalanceRow BUILT_IN{};
+  static constexpr std::size_t LONGEST_NAME = std::string_view("countries").size();
 
   // A value that is not an object or array.
   bool scalar(const Value& value) {
-    if (frames_.empty()) return true;  // a root that is not an object: all defaults
+    // A root that is not an object gives all defaults.
+    if (frames_.empty() || ignored_ > 0) return true;
     Frame& top = frames_.back();
     switch (top.kind) {
       case Kind::Root:
@@ -100,8 +112,6 @@ class Handler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Handler> 
         break;
       case Kind::Row:
         set_row_key(top.row, top.key, value);
-        break;
-      case Kind::Ignored:
         break;
     }
     return true;
@@ -118,30 +128,35 @@ class Handler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Handler> 
   }
 
   void open(bool is_object) {
+    if (ignored_ > 0) {
+      ++ignored_;
+      return;
+    }
     if (frames_.empty()) {
-      frames_.push_back({is_object ? Kind::Root : Kind::Ignored, {}, {}, false, {}});
+      if (is_object) {
+        frames_.push_back({Kind::Root, {}, {}, false, {}});
+      } else {
+        ignored_ = 1;
+      }
       return;
     }
     Frame& top = frames_.back();
-    Frame next{Kind::Ignored, {}, {}, false, {}};
+    std::optional<Frame> next;
     switch (top.kind) {
       case Kind::Root:
         if (top.key == "_default") {
           params.default_row = BUILT_IN;
-          if (is_object) {
-            next.kind = Kind::Row;
-            next.is_default = true;
-          }
+          if (is_object) next = Frame{Kind::Row, {}, {}, true, {}};
         } else if (top.key == "countries") {
           // A repeated "countries" replaces the earlier one whole.
           params.countries.clear();
-          if (is_object) next.kind = Kind::Countries;
+          if (is_object) next = Frame{Kind::Countries, {}, {}, false, {}};
         }
         break;
       case Kind::Countries:
         if (is_object) {
-          next.kind = Kind::Row;
-          next.code = top.key;
+          // The key is read again before it is next needed.
+          next = Frame{Kind::Row, {}, {}, false, std::move(top.key)};
         } else {
           params.countries.insert_or_assign(top.key, BUILT_IN);
         }
@@ -150,13 +165,19 @@ class Handler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Handler> 
         // An array or object where a number belongs.
         set_row_key(top.row, top.key, NOT_A_NUMBER);
         break;
-      case Kind::Ignored:
-        break;
     }
-    frames_.push_back(std::move(next));
+    if (next) {
+      frames_.push_back(*std::move(next));
+    } else {
+      ignored_ = 1;
+    }
   }
 
   void close() {
+    if (ignored_ > 0) {
+      --ignored_;
+      return;
+    }
     Frame done = std::move(frames_.back());
     frames_.pop_back();
     if (done.kind != Kind::Row) return;
@@ -168,29 +189,13 @@ class Handler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Handler> 
   }
 };
 
-// The whole file, or none when it cannot be read as a regular file.
+// The whole file, or none when it cannot be read as a regular file (read as
+// locales.json is: no waiting on a FIFO, nothing past the size it had when opened).
 std::optional<std::string> read_file(const std::string& path) {
-  if (path.find('\0') != std::string::npos) return std::nullopt;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::optional<std::string> out;
-  struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    std::string text;
-    char buf[65536];
-    for (;;) {
-      const ssize_t n = ::read(fd, buf, sizeof buf);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) break;
-      if (n == 0) {
-        out = std::move(text);
-        break;
-      }
-      text.append(buf, static_cast<std::size_t>(n));
-    }
-  }
-  ::close(fd);
-  return out;
+  std::string text;
+  std::string reason;
+  if (!locale::read_regular_file(path, text, reason)) return std::nullopt;
+  return text;
 }
 
 }  // namespace

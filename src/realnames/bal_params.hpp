@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "realnames/keys.hpp"
+#include "locale.hpp"
 
 namespace vantor::realnames {
 
@@ -19,7 +19,8 @@ struct BalanceRow {
 };
 
 struct BalancedParams {
-  keys::OwnedTextMap<BalanceRow> countries;
+  // Keyed by owned codes, found by views.
+  locale::StringMap<BalanceRow> countries;
   BalanceRow default_row;
 
   // The country's own row (exact code), else the default row.

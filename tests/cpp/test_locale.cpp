@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +23,7 @@
 #include "failure.hpp"
 #include "locale.hpp"
 #include "providers/algo/misc.hpp"
+#include "realnames/bal_params.hpp"
 #include "rng.hpp"
 #include "vantor.hpp"
 
@@ -442,6 +446,70 @@ TEST(Read, LargeFilesArriveWhole) {
   EXPECT_EQ(locale::read("VANTOR_TEST_READ", "x.json"), text);
 }
 
+namespace {
+
+// Runs read, which opens a FIFO that has no writer. Opening must not wait for
+// one; should it ever, a writer comes along after ten seconds to end the wait,
+// and the answer is true.
+bool waited_for_a_writer(const std::string& fifo, const std::function<void()>& read) {
+  std::atomic<bool> done{false};
+  std::atomic<bool> rescued{false};
+  std::thread writer([&] {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (!done) {
+      // Succeeds only while a reader holds the FIFO open, or waits to.
+      const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) {
+        rescued = true;
+        ::close(fd);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  read();
+  done = true;
+  writer.join();
+  return rescued;
+}
+
+}  // namespace
+
+TEST(Read, RefusesWhatIsNotARegularFileWithoutWaiting) {
+  const TempDir dir;
+  const std::string fifo = dir.path() + "/pipe.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, "/dev/zero"s, "/dev/null"s}) {
+    const EnvVar var("VANTOR_TEST_READ", path);
+    std::string message;
+    EXPECT_FALSE(waited_for_a_writer(fifo, [&] {
+      message = failure_of([] { locale::read("VANTOR_TEST_READ", "x.json"); });
+    })) << path;
+    EXPECT_EQ(message, "cannot read " + path + ": not a regular file");
+  }
+  // The tuning file is read the same way, and quietly falls back to its defaults.
+  vantor::realnames::BalancedParams params;
+  params.default_row.min = 0.0;
+  EXPECT_FALSE(waited_for_a_writer(fifo, [&] { params = vantor::realnames::BalancedParams::read(fifo); }));
+  EXPECT_EQ(params.default_row, vantor::realnames::BalanceRow{});
+  EXPECT_TRUE(params.countries.empty());
+}
+
+TEST(Read, NoMoreThanTheSizeTheFileHadWhenOpened) {
+  const TempDir dir;
+  std::string text = "left over";
+  std::string reason;
+  ASSERT_TRUE(locale::read_regular_file(dir.write("two.json", "{}"), text, reason));
+  EXPECT_EQ(text, "{}");
+  // The kernel's own files say they are empty, however much they would give.
+  if (std::filesystem::exists("/proc/self/status")) {
+    ASSERT_TRUE(locale::read_regular_file("/proc/self/status", text, reason));
+    EXPECT_EQ(text, "");
+  }
+  EXPECT_FALSE(locale::read_regular_file("a\0b"s, text, reason));
+  EXPECT_EQ(reason, "Invalid argument");
+}
+
 // ============================================================ the process-wide store
 //
 // The only test that builds locale::engine(); under ctest every test runs in a
@@ -789,6 +857,102 @@ TEST(ParseLocale, NineLevelsExpandAndTheTenthComesBackInBraces) {
   // Entered deeper, fewer levels expand.
   EXPECT_EQ(resolve(s, "en", "level0", 1, 7).value, "<<<{{level3}}>>>");
   EXPECT_EQ(resolve(s, "en", "level0", 1, 9).value, "<{{level1}}>");
+}
+
+// ============================================================ the length of one value
+
+namespace {
+
+constexpr std::size_t MIB = 1024 * 1024;
+
+std::string times(std::string_view piece, std::size_t n) {
+  std::string out;
+  for (std::size_t i = 0; i < n; ++i) out.append(piece);
+  return out;
+}
+
+// Each FORMAT recipe has a list of its own name with one template; "mib" is
+// a constant of one mebibyte, so sixteen of them make exactly the cap.
+const LocaleStore& long_values() {
+  static const LocaleStore s = [] {
+    const std::pair<std::string, std::string> formats[] = {
+        {"self", times("{{self}}", 8)},
+        {"sixteen", times("{{mib}}", 16)},
+        {"sixteen_and_one", times("{{mib}}", 16) + "!"},
+        {"sixteen_and_unknown", times("{{mib}}", 16) + "{{}}"},
+        {"eight", times("{{mib}}", 8)},
+        {"two_eights", "{{eight}}{{eight}}"},
+        {"two_eights_and_one", "{{eight}}.{{eight}}"},
+        {"outer", "<{{ self }}>"},
+    };
+    std::string lists;
+    std::string recipes = R"({"p": [{"name": "mib", "kind": "CONSTANT", "value": ")" + std::string(MIB, 'a') + "\"}";
+    for (const auto& [name, tpl] : formats) {
+      lists += fmt::format(R"({}"{}": ["{}"])", lists.empty() ? "" : ", ", name, tpl);
+      recipes += fmt::format(R"(, {{"name": "{}", "kind": "FORMAT", "field": "{}"}})", name, name);
+    }
+    return store(R"({"en": {"p": {)" + lists + "}}}", recipes + "]}");
+  }();
+  return s;
+}
+
+std::string too_long(std::string_view formatter) {
+  return fmt::format("generated value exceeds 16777216 bytes (formatter '{}')", formatter);
+}
+
+}  // namespace
+
+TEST(ValueLength, CappedAtSixteenMebibytes) {
+  const auto& s = long_values();
+  ASSERT_EQ(locale::VALUE_SIZE_LIMIT, 16 * MIB);
+  struct Case {
+    std::string name;
+    std::optional<std::size_t> size;  // none: the failure names the formatter
+  };
+  const Case cases[] = {
+      {"self", std::nullopt},
+      {"sixteen", 16 * MIB},
+      {"sixteen_and_one", std::nullopt},
+      {"sixteen_and_unknown", std::nullopt},  // a placeholder written back counts too
+      {"two_eights", 16 * MIB},               // the levels of one value count together
+      {"two_eights_and_one", std::nullopt},
+      {"outer", std::nullopt},  // named after the formatter asked for, not the one that grew
+      {"sixteen", 16 * MIB},    // after a failure the count starts afresh
+  };
+  for (const Case& c : cases) {
+    Rng rng = Rng::from_seed(1);
+    std::optional<std::string> value;
+    const std::string failure = failure_of([&] { value = locale::gen_depth(s, rng, "en", c.name, 0); });
+    if (c.size) {
+      EXPECT_EQ(failure, "<no failure>") << c.name;
+      ASSERT_TRUE(value.has_value()) << c.name;
+      EXPECT_EQ(value->size(), *c.size) << c.name;
+      EXPECT_TRUE(*value == std::string(16 * MIB, 'a')) << c.name;
+    } else {
+      EXPECT_EQ(failure, too_long(c.name)) << c.name;
+    }
+  }
+  // Up to the cap, values and draws are what they always were: one pick per FORMAT recipe.
+  EXPECT_EQ(resolve(s, "en", "two_eights").draws, 3U);
+  EXPECT_EQ(resolve(s, "en", "sixteen", 1, 8).draws, 1U);
+}
+
+TEST(ValueLength, EveryEntryNamesTheFormatterItWasAskedFor) {
+  const auto& s = long_values();
+  Rng rng = Rng::from_seed(1);
+  EXPECT_EQ(failure_of([&] { locale::gen(s, rng, "en", "outer"); }), too_long("outer"));
+  EXPECT_EQ(failure_of([&] { locale::gen_depth(s, rng, "en", "outer", 1); }), too_long("outer"));
+  // A template alone has no formatter: the placeholder being resolved at its top level names it.
+  EXPECT_EQ(failure_of([&] { locale::parse_locale(s, rng, "en", "{{mib}} {{ outer }} {{mib}}", 0); }),
+            too_long("outer"));
+  EXPECT_EQ(failure_of([&] { locale::parse_locale(s, rng, "en", "{{sixteen}}{{mib}}", 0); }), too_long("mib"));
+  // Entered deeper, fewer levels are left: three expand, and the 512
+  // templates picked at the limit come back as they are.
+  Rng deep = Rng::from_seed(1);
+  const std::optional<std::string> short_enough = locale::gen_depth(s, deep, "en", "self", 6);
+  ASSERT_TRUE(short_enough.has_value());
+  EXPECT_TRUE(*short_enough == times("{{self}}", 8 * 8 * 8 * 8));
+  EXPECT_EQ(draws_between(Rng::from_seed(1), deep), 1U + 8U + 64U + 512U);
 }
 
 // ============================================================ the field guesser

@@ -183,10 +183,16 @@ def test_failures_and_their_messages(run_python, tmp_path, fixture_env):
     number = write(d, "number.json", '{"en": {"p": {"f": ["a", 1]}}}')
     trailing = write(d, "trailing.json", "{} {}")
     syntax = write(d, "syntax.json", '{"en": {\n  "p": }')
+    # A FIFO without a writer: opening it must not wait for one.
+    fifo = str(tmp_path / "pipe.json")
+    os.mkfifo(fifo)
     cases = [
         ([missing, good_r], f"cannot read {missing}: No such file or directory"),
         (["", good_r], "cannot read : No such file or directory"),
         ([d, good_r], f"cannot read {d}: Is a directory"),
+        ([fifo, good_r], f"cannot read {fifo}: not a regular file"),
+        (["/dev/zero", good_r], "cannot read /dev/zero: not a regular file"),
+        ([good_l, fifo], f"cannot read {fifo}: not a regular file"),
         ([bad_utf8, good_r], f"cannot read {bad_utf8}: stream did not contain valid UTF-8"),
         ([good_l, ""], "cannot read : No such file or directory"),
         ([good_l, d], f"cannot read {d}: Is a directory"),
@@ -319,3 +325,46 @@ def test_empty_locales_resolve_nothing(run_python, tmp_path):
     assert got[0] == [None, None, None, "{{city}} #?"]
     assert got[1] == expected_md5(SEED_STATE)
     assert got[2] == []
+
+
+def test_one_value_is_capped_at_16_mib(run_python, tmp_path):
+    mib = "m" * (1 << 20)
+    lists = {
+        "self": ["{{self}}" * 8],  # nine levels of it would be 128 MiB
+        "sixteen": ["{{mib}}" * 16],
+        "over": ["{{mib}}" * 16 + "!"],
+        "nine": ["{{mib}}" * 9],
+    }
+    recipes = [{"name": n, "kind": "FORMAT", "field": n} for n in lists]
+    # Columns of the record formatters: "city" only in json, "job" in all of them.
+    recipes += [{"name": "mib", "kind": "CONSTANT", "value": mib},
+                {"name": "city", "kind": "FORMAT", "field": "self"},
+                {"name": "job", "kind": "FORMAT", "field": "nine"}]
+    env = {"VANTOR_LOCALES_JSON": write(tmp_path, "l.json", {"en": {"p": lists}}),
+           "VANTOR_RECIPES_JSON": write(tmp_path, "r.json", {"p": recipes})}
+    got = run_json(run_python, """
+        import json
+        from vantor._native import Vantor
+        v = Vantor(1)
+        out = []
+        for name in ["self", "sixteen", "over", "json", "fixed_width", "csv", "sixteen"]:
+            try:
+                value = v.gen("en", name)
+                out.append([len(value), value.count("m")])
+            except BaseException as e:
+                out.append(str(e))
+        print(json.dumps(out))
+    """, env)
+    too_long = "generated value exceeds 16777216 bytes (formatter '{}')".format
+    assert got[0] == too_long("self")
+    assert got[1] == [1 << 24, 1 << 24]
+    assert got[2] == too_long("over")
+    # A record's cell is named after the record formatter that was asked for...
+    assert got[3] == too_long("json")
+    # ...and each cell is a value of its own: rows of nine mebibytes, cut to their width.
+    assert got[4][0] < 1000 and got[4][1] > 0
+    # Cells within the cap still make one record, capped as a whole: three to
+    # five rows of nine mebibytes.
+    assert got[5] == too_long("csv")
+    # A failure leaves nothing behind: the next value counts from zero.
+    assert got[6] == [1 << 24, 1 << 24]

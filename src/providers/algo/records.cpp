@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "locale.hpp"
 #include "providers/algo/dispatch.hpp"
 #include "vantor.hpp"
 
@@ -26,6 +27,21 @@ std::size_t scalar_count(std::string_view s) {
   std::size_t n = 0;
   for (char c : s) n += is_continuation(c) ? 0 : 1;
   return n;
+}
+
+// Every cell is within the length cap of one value, but a record of many
+// escaped or quoted cells is one value as well.
+void within_cap(const std::string& record, std::string_view formatter) {
+  if (record.size() > locale::VALUE_SIZE_LIMIT) locale::value_too_long(formatter);
+}
+
+std::string_view delimited_name(char separator) {
+  switch (separator) {
+    case ',': return "csv";
+    case '\t': return "tsv";
+    case '|': return "psv";
+    default: return "dsv";
+  }
 }
 
 // Three to five rows; the one draw comes before any cell.
@@ -94,6 +110,7 @@ std::string json(rng::Rng& rng, std::string_view locale) {
     const std::string value = resolve_cell(rng, locale, JSON_COLUMNS[i]);
     if (i > 0) out.append(", ");
     fmt::format_to(std::back_inserter(out), "\"{}\": \"{}\"", JSON_COLUMNS[i], json_escape(value));
+    within_cap(out, "json");
   }
   out.push_back('}');
   return out;
@@ -107,6 +124,7 @@ std::string xml(rng::Rng& rng, std::string_view locale) {
     const std::string job = resolve_cell(rng, locale, "job");
     fmt::format_to(std::back_inserter(out), "<record><name>{}</name><email>{}</email><job>{}</job></record>",
                    xml_escape(name), xml_escape(email), xml_escape(job));
+    within_cap(out, "xml");
   }
   out.append("</root>");
   return out;
@@ -134,6 +152,7 @@ std::string delimited(rng::Rng& rng, std::string_view locale, char separator) {
       out.append(cells[i]);
     }
     out.append(CRLF);
+    within_cap(out, delimited_name(separator));
   }
   return out;
 }
