@@ -6,7 +6,10 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace kalvo::similarity {
 namespace {
@@ -116,6 +119,15 @@ constexpr auto FEATURE_DISTANCE = [] {
   return table;
 }();
 
+// The cost of each feature distance, distance / 20 in float, divided here
+// once rather than at every substitution (the same correctly rounded
+// quotient either way).
+constexpr auto FEATURE_COST = [] {
+  std::array<float, 21> cost{};
+  for (std::size_t d = 0; d < cost.size(); ++d) cost[d] = static_cast<float>(d) / 20.0f;
+  return cost;
+}();
+
 std::uint8_t feature_row(char32_t c) noexcept {
   return c < FEATURE_LIMIT ? FEATURE_INDEX[c] : NO_FEATURES;
 }
@@ -137,6 +149,21 @@ bool is_modifier(char32_t c) noexcept {
          category == U_OTHER_NUMBER;
 }
 
+// is_modifier of every character below LOW_CHARACTERS (ASCII, Latin, IPA,
+// the modifier letters and combining marks, Greek), asked once: outside ASCII
+// the answer otherwise costs a property lookup per character, and the
+// transcriptions of names are made of these characters.
+constexpr char32_t LOW_CHARACTERS = 0x0400;
+
+const std::array<bool, LOW_CHARACTERS>& low_modifiers() {
+  static const std::array<bool, LOW_CHARACTERS> table = [] {
+    std::array<bool, LOW_CHARACTERS> t{};
+    for (char32_t c = 0; c < LOW_CHARACTERS; ++c) t[c] = is_modifier(c);
+    return t;
+  }();
+  return table;
+}
+
 // Reads one character at i and moves i past it. UTF-8 that does not decode
 // counts as one character per maximal ill-formed subsequence; it gets a value
 // that is neither a modifier nor in the feature table, and its identity is
@@ -156,20 +183,13 @@ char32_t next_char(std::string_view text, std::size_t& i) noexcept {
   return c < 0 ? ILL_FORMED : static_cast<char32_t>(c);
 }
 
-// A segment as a range of code units of its text, with its opening
-// character: value, extent and feature row.
-struct Segment {
-  std::size_t begin;
-  std::size_t end;
-  std::size_t first_end;
-  char32_t first;
-  std::uint8_t row;
-};
+using detail::Segment;
 
 // Calls emit(segment) for each segment of text, in order.
 template <class Text, class Emit>
 void cut(Text text, Emit&& emit) {
   if (text.empty()) return;
+  const std::array<bool, LOW_CHARACTERS>& low = low_modifiers();
   std::size_t i = 0;
   std::size_t begin = 0;
   char32_t first = next_char(text, i);
@@ -180,7 +200,7 @@ void cut(Text text, Emit&& emit) {
   while (i < text.size()) {
     const std::size_t at = i;
     const char32_t c = next_char(text, i);
-    if (is_modifier(c)) {
+    if (c < LOW_CHARACTERS ? low[c] : is_modifier(c)) {
       if (is_tie_bar(c)) tie = true;
       continue;
     }
@@ -238,16 +258,18 @@ Text range(Text text, std::size_t begin, std::size_t end) noexcept {
 // distance of the opening characters when both have vectors; else 0.2 when
 // the opening characters are equal, 1 when not. It is evaluated by first
 // asking whether the opening characters are equal, which settles most pairs
-// without looking at the rest of the segments.
+// without looking at the rest of the segments. It is the inner step of every
+// table, and inlined into each: called, it costs a third of the time.
 template <class Text>
-float substitution_cost(Text a, const Segment& x, Text b, const Segment& y, bool use_features) noexcept {
+[[gnu::always_inline]] inline float substitution_cost(Text a, const Segment& x, Text b, const Segment& y,
+                                                      bool use_features) noexcept {
   const bool same_opening =
       x.first == y.first &&
       (x.first != ILL_FORMED || range(a, x.begin, x.first_end) == range(b, y.begin, y.first_end));
   if (!same_opening) {
     // The segments differ, and the opening characters do too.
     if (use_features && x.row != NO_FEATURES && y.row != NO_FEATURES) {
-      return static_cast<float>(FEATURE_DISTANCE[x.row][y.row]) / 20.0f;
+      return FEATURE_COST[FEATURE_DISTANCE[x.row][y.row]];
     }
     return 1.0f;
   }
@@ -257,13 +279,11 @@ float substitution_cost(Text a, const Segment& x, Text b, const Segment& y, bool
   return x.row != NO_FEATURES ? 0.0f : 0.2f;
 }
 
+// The distance of two texts already cut: sa[0..n) are the segments of a,
+// sb[0..m) those of b.
 template <class Text>
-float distance_of(Text a, Text b, bool use_features) {
-  // A text has at most as many segments as code units.
-  Scratch<Segment, LOCAL_SEGMENTS> sa(a.size());
-  Scratch<Segment, LOCAL_SEGMENTS> sb(b.size());
-  const std::size_t n = collect(a, sa);
-  const std::size_t m = collect(b, sb);
+float distance_between(Text a, const Segment* sa, std::size_t n, Text b, const Segment* sb, std::size_t m,
+                       bool use_features) {
   if (n == 0 && m == 0) return 0.0f;
 
   // One row of the (n + 1) x (m + 1) table at a time, overwritten in place:
@@ -285,6 +305,16 @@ float distance_of(Text a, Text b, bool use_features) {
   return row[m] / static_cast<float>(std::max(n, m));
 }
 
+template <class Text>
+float distance_of(Text a, Text b, bool use_features) {
+  // A text has at most as many segments as code units.
+  Scratch<Segment, LOCAL_SEGMENTS> sa(a.size());
+  Scratch<Segment, LOCAL_SEGMENTS> sb(b.size());
+  const std::size_t n = collect(a, sa);
+  const std::size_t m = collect(b, sb);
+  return distance_between(a, &sa[0], n, b, &sb[0], m, use_features);
+}
+
 template <class Text, class Out>
 std::vector<Out> segments_of(Text text) {
   std::vector<Out> out;
@@ -295,6 +325,153 @@ std::vector<Out> segments_of(Text text) {
 float similarity_from(float d) noexcept {
   const float s = 1.0f - d;
   return s < 0.0f ? 0.0f : s;
+}
+
+// The smallest float s with static_cast<double>(s) >= threshold, so that for
+// every float x, x >= cutoff exactly when static_cast<double>(x) >= threshold
+// (NaN for a NaN threshold, which nothing reaches).
+float float_cutoff(double threshold) noexcept {
+  float cutoff = static_cast<float>(threshold);
+  // Rounded to nearest: either it is already the smallest such float or it
+  // fell below the threshold and the next float up is.
+  if (static_cast<double>(cutoff) < threshold) cutoff = std::nextafter(cutoff, std::numeric_limits<float>::infinity());
+  return cutoff;
+}
+
+// The largest table value d for which similarity_from(d / longest) still
+// reaches cutoff (a float above 0), found with the same float operations as
+// the similarity; -1 when not even 0 does. The test is monotone in d, and
+// the bit patterns of floats from 0 up are in the order of their values, so
+// this is a search over patterns: from an estimate outwards by doubling
+// steps, then by halving. It settles in a few divisions where a walk of one
+// float at a time would take millions for a threshold just below 1.
+float limit_of(std::size_t longest, float cutoff) noexcept {
+  const float l = static_cast<float>(longest);
+  const auto good = [&](std::uint32_t bits) { return similarity_from(std::bit_cast<float>(bits) / l) >= cutoff; };
+  if (!good(0)) return -1.0f;
+  // good(lo) holds and good(hi) does not: the similarity at d = longest is 0.
+  std::uint32_t lo = 0;
+  std::uint32_t hi = std::bit_cast<std::uint32_t>(l);
+  const float estimate = (1.0f - cutoff) * l;
+  if (estimate > 0.0f && estimate < l) {
+    const auto e = std::bit_cast<std::uint32_t>(estimate);
+    if (good(e)) {
+      lo = e;
+      for (std::uint32_t step = 1; hi - lo > step; step *= 2) {
+        if (!good(lo + step)) {
+          hi = lo + step;
+          break;
+        }
+        lo += step;
+      }
+    } else {
+      hi = e;
+      for (std::uint32_t step = 1; hi - lo > step; step *= 2) {
+        if (good(hi - step)) {
+          lo = hi - step;
+          break;
+        }
+        hi -= step;
+      }
+    }
+  }
+  while (hi - lo > 1) {
+    const std::uint32_t mid = lo + (hi - lo) / 2;
+    (good(mid) ? lo : hi) = mid;
+  }
+  return std::bit_cast<float>(lo);
+}
+
+// Below this many segments every whole number of indels is exact in a float.
+constexpr std::size_t EXACT_COUNTS = std::size_t{1} << 24;
+
+// similarity_from(distance_between(...)) >= cutoff, computing as little of
+// the table as the answer needs; limit(longest) gives limit_of(longest,
+// cutoff).
+//
+// Two facts about the table as it is computed, in floats, make this exact.
+// Rounding is monotone and every cost is at least 0, so the value of a cell
+// never falls below a value it was computed from: the smallest value of a row
+// never falls from one row to the next, and D[n][m] is at least the smallest
+// value of any row. And a deletion or insertion adds exactly 1 while the
+// counts stay below 2^24, so an alignment that passes through cell (i, j)
+// ends at no less than k(i, j) = |i - j| + |(n - i) - (m - j)|, the indels it
+// cannot avoid. The answer is D[n][m] <= limit: with K the largest whole
+// number within the limit, a cell with k(i, j) > K lies on no alignment that
+// reaches it. So the cells outside the band k(i, j) <= K are treated as
+// infinitely far: that changes no value of an alignment inside the band, and
+// one that reaches the limit lies inside.
+template <class Text, class Limit>
+bool reaches(Text a, const Segment* sa, std::size_t n, Text b, const Segment* sb, std::size_t m, bool use_features,
+             float cutoff, Limit&& limit) {
+  if (std::isnan(cutoff)) return false;
+  // Every similarity is at least 0.
+  if (cutoff <= 0.0f) return true;
+  if (n == 0 || m == 0 || std::max(n, m) >= EXACT_COUNTS) {
+    return similarity_from(distance_between(a, sa, n, b, sb, m, use_features)) >= cutoff;
+  }
+  const float most = limit(std::max(n, m));
+  const std::size_t gap = n > m ? n - m : m - n;
+  // Every alignment has at least gap indels.
+  if (!(static_cast<float>(gap) <= most)) return false;
+  const auto reach = static_cast<std::size_t>(most);
+  // Band of row i: the columns j with i - j in [low, high].
+  const auto slack = static_cast<std::ptrdiff_t>((reach - gap) / 2);
+  const std::ptrdiff_t shift = static_cast<std::ptrdiff_t>(n) - static_cast<std::ptrdiff_t>(m);
+  const std::ptrdiff_t low = std::min<std::ptrdiff_t>(0, shift) - slack;
+  const std::ptrdiff_t high = std::max<std::ptrdiff_t>(0, shift) + slack;
+
+  constexpr float FAR = std::numeric_limits<float>::infinity();
+  // As in distance_between, one row overwritten in place. Row 0 holds its
+  // exact values everywhere; later rows hold their band, FAR just right of
+  // it (read from above by the next row) and FAR, or the exact D[i][0], just
+  // left of it (read diagonally by the next row).
+  Scratch<float, LOCAL_SEGMENTS + 1> row(m + 1);
+  for (std::size_t j = 0; j <= m; ++j) row[j] = static_cast<float>(j);
+  for (std::size_t i = 1; i <= n; ++i) {
+    const auto si = static_cast<std::ptrdiff_t>(i);
+    const auto first = static_cast<std::size_t>(std::max<std::ptrdiff_t>(1, si - high));
+    const auto last = static_cast<std::size_t>(std::min(static_cast<std::ptrdiff_t>(m), si - low));
+    float diagonal = row[first - 1];
+    float left = first == 1 ? static_cast<float>(i) : FAR;
+    row[first - 1] = left;
+    float smallest = FAR;
+    for (std::size_t j = first; j <= last; ++j) {
+      const float substitute = diagonal + substitution_cost(a, sa[i - 1], b, sb[j - 1], use_features);
+      const float remove = row[j] + 1.0f;
+      const float insert = left + 1.0f;
+      diagonal = row[j];
+      left = std::min({substitute, remove, insert});
+      row[j] = left;
+      smallest = std::min(smallest, left);
+    }
+    if (last < m) row[last + 1] = FAR;
+    if (!(smallest <= most)) return false;
+  }
+  return row[m] <= most;
+}
+
+// reaches for a text b not yet cut. Most texts are settled by their segment
+// count, and that is known sooner than the segments: at most b.size()
+// segments before looking at the characters, then the count before anything
+// is stored.
+template <class Limit>
+bool text_reaches(std::u32string_view a, const std::vector<Segment>& sa, std::u32string_view b, bool use_features,
+                  float cutoff, Limit&& limit) {
+  const std::size_t n = sa.size();
+  if (cutoff > 0.0f && n > 0 && n < EXACT_COUNTS && !b.empty()) {
+    const auto beyond = [&](std::size_t m) {
+      const std::size_t gap = n > m ? n - m : m - n;
+      return !(static_cast<float>(gap) <= limit(std::max(n, m)));
+    };
+    if (b.size() < n && beyond(b.size())) return false;
+    std::size_t m = 0;
+    cut(b, [&](const Segment&) { ++m; });
+    if (m < EXACT_COUNTS && beyond(m)) return false;
+  }
+  Scratch<Segment, LOCAL_SEGMENTS> sb(b.size());
+  const std::size_t m = collect(b, sb);
+  return reaches(a, sa.data(), n, b, &sb[0], m, use_features, cutoff, limit);
 }
 
 }  // namespace
@@ -327,6 +504,52 @@ float similarity(std::u32string_view a, std::u32string_view b, bool use_features
 
 float similarity(std::string_view a, std::string_view b, bool use_features) {
   return similarity_from(distance_of(a, b, use_features));
+}
+
+std::size_t segment_count(std::u32string_view text) noexcept {
+  std::size_t n = 0;
+  cut(text, [&](const Segment&) { ++n; });
+  return n;
+}
+
+Prepared::Prepared(std::u32string_view text, bool use_features) : text_(text), use_features_(use_features) {
+  cut(std::u32string_view(text_), [&](const Segment& s) { segments_.push_back(s); });
+}
+
+float Prepared::distance(std::u32string_view other) const {
+  Scratch<Segment, LOCAL_SEGMENTS> so(other.size());
+  const std::size_t m = collect(other, so);
+  return distance_between(std::u32string_view(text_), segments_.data(), segments_.size(), other, &so[0], m,
+                          use_features_);
+}
+
+float Prepared::similarity(std::u32string_view other) const { return similarity_from(distance(other)); }
+
+bool Prepared::at_least(std::u32string_view other, double threshold) const {
+  const float cutoff = float_cutoff(threshold);
+  return text_reaches(std::u32string_view(text_), segments_, other, use_features_, cutoff,
+                      [&](std::size_t longest) { return limit_of(longest, cutoff); });
+}
+
+AtLeast::AtLeast(std::u32string_view text, bool use_features, double threshold)
+    : prepared_(text, use_features), cutoff_(float_cutoff(threshold)) {
+  // Only a cutoff above 0 needs the table's values.
+  if (!(cutoff_ > 0.0f)) return;
+  // Every comparison has max(n, m) >= n segments, and names are a few
+  // segments long.
+  const std::size_t n = std::max<std::size_t>(prepared_.segment_count(), 1);
+  first_longest_ = n;
+  limits_.resize(KEPT_LIMITS);
+  for (std::size_t k = 0; k < KEPT_LIMITS; ++k) limits_[k] = limit_of(n + k, cutoff_);
+}
+
+bool AtLeast::operator()(std::u32string_view other) const {
+  const auto limit = [&](std::size_t longest) {
+    const std::size_t k = longest - first_longest_;
+    return k < limits_.size() ? limits_[k] : limit_of(longest, cutoff_);
+  };
+  return text_reaches(std::u32string_view(prepared_.text_), prepared_.segments_, other, prepared_.use_features_,
+                      cutoff_, limit);
 }
 
 }  // namespace kalvo::similarity

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -52,5 +53,75 @@ float distance(std::string_view a, std::string_view b, bool use_features);
 // 1 - distance, never below 0.
 float similarity(std::u32string_view a, std::u32string_view b, bool use_features);
 float similarity(std::string_view a, std::string_view b, bool use_features);
+
+// The number of segments of text: segments(text).size() without building them.
+std::size_t segment_count(std::u32string_view text) noexcept;
+
+namespace detail {
+
+// One segment as a range of code units of its text, with its opening
+// character: value, extent and feature row (0xFF for none).
+struct Segment {
+  std::size_t begin;
+  std::size_t end;
+  std::size_t first_end;
+  char32_t first;
+  std::uint8_t row;
+};
+
+}  // namespace detail
+
+// One text cut into segments once, to be compared with many others: a search
+// compares one query with every name of a country, and cutting the query anew
+// for each would double the work. Every result is exactly, bit for bit, that
+// of the free function with this text as the first argument. The text is
+// copied, so the view given to the constructor need not outlive the object.
+class Prepared {
+ public:
+  Prepared(std::u32string_view text, bool use_features);
+
+  std::size_t segment_count() const noexcept { return segments_.size(); }
+
+  // distance(text, other, use_features) and similarity(text, other, use_features).
+  float distance(std::u32string_view other) const;
+  float similarity(std::u32string_view other) const;
+
+  // static_cast<double>(similarity(other)) >= threshold, for any threshold
+  // (NaN included), but cheaper: most pairs are settled by their segment
+  // counts alone, and the table is filled only where an alignment can still
+  // reach the threshold, stopping at the first row that proves it cannot.
+  bool at_least(std::u32string_view other, double threshold) const;
+
+ private:
+  friend class AtLeast;
+
+  std::u32string text_;
+  std::vector<detail::Segment> segments_;
+  bool use_features_;
+};
+
+// Prepared::at_least with the threshold fixed as well, for testing many texts
+// against one text and one threshold: what the threshold means for each
+// segment count (the largest edit distance that still reaches it) is worked
+// out once instead of for every comparison.
+class AtLeast {
+ public:
+  AtLeast(std::u32string_view text, bool use_features, double threshold);
+
+  // static_cast<double>(similarity(text, other, use_features)) >= threshold.
+  bool operator()(std::u32string_view other) const;
+
+  const Prepared& prepared() const noexcept { return prepared_; }
+
+ private:
+  // Limits kept for the longer segment counts max(n, m) = n, n + 1, ...; the
+  // rare longer texts have theirs worked out when they come.
+  static constexpr std::size_t KEPT_LIMITS = 32;
+
+  Prepared prepared_;
+  float cutoff_;
+  std::size_t first_longest_ = 1;
+  std::vector<float> limits_;
+};
 
 }  // namespace kalvo::similarity

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <ostream>
 #include <random>
 #include <string>
@@ -469,6 +471,120 @@ TEST(KalvoDistance, ArbitraryBytes) {
       ASSERT_GE(d, 0.0f);
       ASSERT_LE(d, 1.0f);
       ASSERT_EQ(ks::distance(a, a, use_features), 0.0f);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// A text prepared once for many comparisons
+
+namespace {
+
+// Transcription-like random texts: base symbols with and without vectors,
+// now and then a diacritic, length or stress mark, tone digit or tie bar.
+constexpr std::u32string_view BASES = U"abdefghijklmnopqrstuvwxyzæçðøħŋœɐɑɔəɛɡɣɥɪɭɯɱɲɴɸɹɾʁʃʊʒʔʕθχ" U"ʏɶcAʀ ";
+constexpr std::u32string_view MARKS = U"ʰʲ\u0303\u0325ːˑˈˌ5.\u0361\u035C\u0362";
+
+std::u32string transcription(std::mt19937& gen, std::size_t segments) {
+  std::u32string t;
+  for (std::size_t s = 0; s < segments; ++s) {
+    if (gen() % 8 == 0) t += MARKS[gen() % MARKS.size()];
+    t += BASES[gen() % BASES.size()];
+  }
+  if (gen() % 6 == 0) t += MARKS[gen() % MARKS.size()];
+  return t;
+}
+
+// Half the time a few segments changed from the query, so that many
+// similarities land near any threshold.
+std::u32string other_text(std::mt19937& gen, const std::u32string& query) {
+  if (gen() % 2 == 0) return transcription(gen, gen() % (gen() % 10 == 0 ? 70 : 10));
+  std::u32string t = query;
+  for (std::size_t e = gen() % 3; e > 0; --e) {
+    const std::size_t at = t.empty() ? 0 : gen() % t.size();
+    if (gen() % 2 == 0 && !t.empty()) t.erase(at, 1);
+    t.insert(at, transcription(gen, 1));
+  }
+  return t;
+}
+
+}  // namespace
+
+TEST(KalvoPrepared, SegmentCount) {
+  std::mt19937 gen(11);
+  for (const std::u32string_view text : {std::u32string_view(U""), std::u32string_view(U"ʰ"),
+                                         std::u32string_view(U"t͡s͡ʃa"), std::u32string_view(U"maˈriːa")}) {
+    EXPECT_EQ(ks::segment_count(text), ks::segments(text).size()) << describe(text);
+    EXPECT_EQ(ks::Prepared(text, true).segment_count(), ks::segments(text).size()) << describe(text);
+  }
+  for (int round = 0; round < 2000; ++round) {
+    const std::u32string text = transcription(gen, gen() % 60);
+    ASSERT_EQ(ks::segment_count(text), ks::segments(text).size()) << describe(text);
+  }
+}
+
+// Bit for bit the free functions, and the threshold tests agree with the
+// similarity compared in double precision, on random pairs and at the
+// thresholds that matter: the search's own (1 - 0.07 d, at least 0.6), some
+// just below 1, the pair's similarity itself and the doubles and floats just
+// beside it.
+TEST(KalvoPrepared, SameAsTheFreeFunctions) {
+  std::mt19937 gen(20240202);
+  std::vector<double> fixed;
+  for (int d = 0; d <= 7; ++d) fixed.push_back(std::max(1.0 + static_cast<double>(d) * -0.07, 0.6));
+  fixed.insert(fixed.end(), {std::nextafter(1.0, 0.0), 1.0 - 1e-9, 0.9999999, 0.3, 0.05});
+  std::uniform_real_distribution<double> anywhere(0.6, 1.0);
+  std::size_t reached = 0;
+  std::size_t checked = 0;
+  for (int round = 0; round < 600; ++round) {
+    const std::u32string query = transcription(gen, gen() % (round % 25 == 0 ? 70 : 10));
+    for (const bool use_features : {true, false}) {
+      const ks::Prepared prepared(query, use_features);
+      std::vector<ks::AtLeast> at_fixed;
+      for (const double t : fixed) at_fixed.emplace_back(query, use_features, t);
+      for (int r = 0; r < 40; ++r) {
+        const std::u32string other = other_text(gen, query);
+        SCOPED_TRACE(describe(query) + " / " + describe(other) + (use_features ? " features" : " plain"));
+        const float expected = ks::similarity(query, other, use_features);
+        ASSERT_EQ(prepared.distance(other), ks::distance(query, other, use_features));
+        ASSERT_EQ(prepared.similarity(other), expected);
+        ASSERT_EQ(at_fixed[0].prepared().similarity(other), expected);
+        const auto sim = static_cast<double>(expected);
+        for (std::size_t k = 0; k < fixed.size(); ++k) {
+          const bool got = at_fixed[k](other);
+          ASSERT_EQ(got, sim >= fixed[k]) << fixed[k];
+          ASSERT_EQ(prepared.at_least(other, fixed[k]), got) << fixed[k];
+          reached += got;
+          ++checked;
+        }
+        for (const double t : {sim, std::nextafter(sim, 2.0), std::nextafter(sim, -1.0),
+                               static_cast<double>(std::nextafter(expected, 2.0f)),
+                               static_cast<double>(std::nextafter(expected, -1.0f)), anywhere(gen)}) {
+          ASSERT_EQ(prepared.at_least(other, t), sim >= t) << t;
+          ASSERT_EQ(ks::AtLeast(query, use_features, t)(other), sim >= t) << t;
+        }
+      }
+    }
+  }
+  // Both answers are common, so both roads are taken.
+  EXPECT_GT(reached, checked / 5);
+  EXPECT_LT(reached, checked - checked / 5);
+}
+
+TEST(KalvoPrepared, ThresholdsOutsideTheRange) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double below_zero = -std::numeric_limits<double>::denorm_min();
+  const std::u32string_view texts[] = {U"", U"pia", U"bia", U"xyzw", U"ʰ"};
+  for (const auto a : texts) {
+    const ks::Prepared prepared(a, true);
+    for (const auto b : texts) {
+      const auto sim = static_cast<double>(ks::similarity(a, b, true));
+      for (const double t : {0.0, -0.0, below_zero, 1e-300, 1.0, 1.0000000000000002, 1.5, nan, inf, -inf,
+                             static_cast<double>(std::numeric_limits<float>::max()) * 2.0}) {
+        EXPECT_EQ(prepared.at_least(b, t), sim >= t) << describe(a) << " / " << describe(b) << " " << t;
+        EXPECT_EQ(ks::AtLeast(a, true, t)(b), sim >= t) << describe(a) << " / " << describe(b) << " " << t;
+      }
     }
   }
 }
