@@ -3,7 +3,8 @@
 // same file so both see the same machine load.
 //
 //   parquet_read_bench FILE [PASSES]   time PASSES passes, each into a fresh
-//                                      batch; print best and median
+//                                      batch; print best and median, and the
+//                                      peak resident memory
 //   parquet_read_bench FILE -          one pass per line read from stdin, each
 //                                      answered with "wall_ms cpu_ms rows"; the
 //                                      batch is kept between passes, so its
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -30,11 +32,24 @@ double cpu_ms() {
 
 std::uint64_t check = 0;  // keeps the work observable
 
+// Peak resident memory of this process in KiB (Linux), or -1. Unlike
+// getrusage, it does not count what the parent held before exec.
+long peak_rss_kib() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return -1;
+}
+
 // One pass: open, decode every batch. Returns the rows read.
 std::int64_t pass(const std::string& path, vantor::parquet::RecordBatch& batch) {
   vantor::parquet::Reader reader = vantor::parquet::Reader::open(path);
-  // VANTOR_PARQUET_BENCH_THREADS=1 times the reader on one thread.
+  // VANTOR_PARQUET_BENCH_THREADS=1 times the reader on one thread;
+  // VANTOR_PARQUET_BENCH_BATCH_ROWS sets the rows per batch.
   if (const char* t = std::getenv("VANTOR_PARQUET_BENCH_THREADS")) reader.set_threads(static_cast<unsigned>(std::atoi(t)));
+  if (const char* n = std::getenv("VANTOR_PARQUET_BENCH_BATCH_ROWS")) reader.set_batch_rows(std::atoll(n));
   std::int64_t rows = 0;
   while (reader.next(batch)) {
     rows += batch.num_rows;
@@ -77,8 +92,8 @@ int main(int argc, char** argv) {
       ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("rows=%lld best_ms=%.3f median_ms=%.3f check=%llu\n", static_cast<long long>(rows), ms.front(),
-                ms[ms.size() / 2], static_cast<unsigned long long>(check));
+    std::printf("rows=%lld best_ms=%.3f median_ms=%.3f check=%llu peak_rss_kib=%ld\n", static_cast<long long>(rows),
+                ms.front(), ms[ms.size() / 2], static_cast<unsigned long long>(check), peak_rss_kib());
   } catch (const vantor::parquet::Error& e) {
     std::fprintf(stderr, "error: %s\n", e.what());
     return 1;

@@ -17,8 +17,14 @@ load. Three measures:
 
 Best times and the ratios pyarrow / vantor (above 1: vantor is faster).
 
+With --forged it also reads files whose one row group claims 10^7, 10^8 and
+the most rows a 1 MiB file may claim (tests/cpp/parquet/forge.py: every
+column one run of nulls, or of one dictionary value), each in a fresh
+process, and prints vantor's time and peak RSS: memory follows the batch
+size, not the claim.
+
     ninja -C build/dev parquet_read_bench
-    python3 bench/parquet_read.py [--rows N] [--passes K] [--exe PATH]
+    python3 bench/parquet_read.py [--rows N] [--passes K] [--exe PATH] [--forged]
 """
 
 import argparse
@@ -184,12 +190,32 @@ def cold(exe, path, passes):
     return min(pa_ms), min(v_ms)
 
 
+def forged(exe, workdir):
+    """Time and peak RSS of one read of each forged file, in a fresh process."""
+    sys.path.insert(0, os.path.join(ROOT, "tests", "cpp", "parquet"))
+    import forge
+    print("forged claims (one row group, 8 columns), vantor in a fresh process per file:")
+    print(f"{'claim':<20}{'rows':>15}  {'kind':<11}{'size':>12}{'time':>10}{'peak RSS':>13}")
+    path = os.path.join(workdir, "forged.parquet")
+    for label, rows, pad in [("10^7 rows", 10**7, 0), ("10^8 rows", 10**8, 0),
+                             ("largest for 1 MiB", forge.max_claim(1 << 20), 1 << 20)]:
+        for kind in ("nulls", "one-value"):
+            data, _ = forge.forge([rows], kind, pad)
+            with open(path, "wb") as f:
+                f.write(data)
+            out = subprocess.run([exe, path, "1"], check=True, capture_output=True, text=True).stdout
+            fields = dict(item.split("=") for item in out.split())
+            print(f"{label:<20}{rows:>15,}  {kind:<11}{len(data):>10,} B{float(fields['best_ms']) / 1000:>8.2f} s"
+                  f"{int(fields['peak_rss_kib']) / 1024:>9.1f} MiB")
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--rows", type=int, default=1_000_000)
     ap.add_argument("--passes", type=int, default=15)
     ap.add_argument("--exe")
     ap.add_argument("--file", help="also time an existing file as it is (e.g. data/first_names.parquet)")
+    ap.add_argument("--forged", action="store_true", help="also read forged files claiming huge row counts")
     args = ap.parse_args()
     exe = find_exe(args.exe)
 
@@ -227,6 +253,8 @@ def main():
         print("warm CPU time (all threads):")
         print("\n".join(cpu_notes))
         print("best of interleaved passes; ratio = pyarrow / vantor, above 1: vantor reads faster")
+        if args.forged:
+            forged(exe, workdir)
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
 

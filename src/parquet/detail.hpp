@@ -75,12 +75,20 @@ struct Limits {
   std::int64_t max_rows = 0;
   // Bytes of strings one column chunk may produce after dictionary expansion.
   std::int64_t max_output_bytes = 0;
+  // Cells (rows, or levels where there are more, summed over every column
+  // chunk) the whole file may decode. Batches bound the memory a claim can
+  // buy, this the time: a run of nulls costs a few bytes whatever its
+  // length, but every row it claims is still handed out. Files as writers
+  // make them hold far more than a byte per 8192 cells over the whole file,
+  // even where some columns are nothing but nulls.
+  std::int64_t max_cells = 0;
 
   static Limits for_file_size(std::int64_t file_size) {
     Limits l;
     l.max_rows = std::min<std::int64_t>(INT32_MAX, file_size * 1024 + (std::int64_t{1} << 20));
     l.max_output_bytes = std::min<std::int64_t>(std::int64_t{1} << 40,
                                                 file_size * 4096 + (std::int64_t{1} << 26));
+    l.max_cells = std::min<std::int64_t>(std::int64_t{1} << 50, file_size * 8192 + (std::int64_t{1} << 26));
     return l;
   }
 };

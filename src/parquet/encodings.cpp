@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <utility>
 
 #include "parquet/detail.hpp"
@@ -140,24 +141,45 @@ bool HybridDecoder::next_run() {
 template <class T>
 void HybridDecoder::get_impl(T* out, std::size_t n) {
   while (n > 0) {
+    std::size_t k = 0;
+    std::uint32_t v = 0;
+    if (stretch_impl(out, n, k, v)) std::fill_n(out, k, static_cast<T>(v));
+    out += k;
+    n -= k;
+  }
+}
+
+// The next group of a bit-packed run, into group_; the last one may stop
+// short of its bytes.
+void HybridDecoder::load_group() {
+  std::uint8_t buf[40] = {};
+  const std::size_t have =
+      std::min(static_cast<std::size_t>(bit_width_), static_cast<std::size_t>(packed_end_ - packed_));
+  std::memcpy(buf, packed_, have);
+  unpack_u32(buf, 1, bit_width_, group_);
+  packed_ += have;
+  group_len_ = std::min<std::size_t>(8, packed_left_);
+  group_pos_ = 0;
+  packed_left_ -= group_len_;
+}
+
+template <class T>
+bool HybridDecoder::stretch_impl(T* out, std::size_t n, std::size_t& count, std::uint32_t& value) {
+  for (;;) {
     if (group_pos_ < group_len_) {
       const std::size_t k = std::min(n, group_len_ - group_pos_);
       for (std::size_t i = 0; i < k; ++i) out[i] = static_cast<T>(group_[group_pos_ + i]);
       group_pos_ += k;
-      out += k;
-      n -= k;
-      continue;
+      count = k;
+      return false;
     }
     if (rle_left_ > 0) {
-      const std::size_t k = std::min(n, rle_left_);
-      std::fill_n(out, k, static_cast<T>(rle_value_));
-      rle_left_ -= k;
-      out += k;
-      n -= k;
-      continue;
+      count = std::min(n, rle_left_);
+      rle_left_ -= count;
+      value = rle_value_;
+      return true;
     }
     if (packed_left_ > 0) {
-      const std::size_t bw = static_cast<std::size_t>(bit_width_);
       if (n >= 8 && packed_left_ >= 8) {
         const std::size_t groups = std::min(n, packed_left_) / 8;
         if constexpr (sizeof(T) == 1) {
@@ -165,20 +187,12 @@ void HybridDecoder::get_impl(T* out, std::size_t n) {
         } else {
           unpack_u32(packed_, groups, bit_width_, out);
         }
-        packed_ += groups * bw;
+        packed_ += groups * static_cast<std::size_t>(bit_width_);
         packed_left_ -= groups * 8;
-        out += groups * 8;
-        n -= groups * 8;
-      } else {
-        std::uint8_t buf[40] = {};
-        const std::size_t have = std::min(bw, static_cast<std::size_t>(packed_end_ - packed_));
-        std::memcpy(buf, packed_, have);
-        unpack_u32(buf, 1, bit_width_, group_);
-        packed_ += have;
-        group_len_ = std::min<std::size_t>(8, packed_left_);
-        group_pos_ = 0;
-        packed_left_ -= group_len_;
+        count = groups * 8;
+        return false;
       }
+      load_group();
       continue;
     }
     if (!next_run()) fail("RLE data ends early");
@@ -187,6 +201,87 @@ void HybridDecoder::get_impl(T* out, std::size_t n) {
 
 void HybridDecoder::get(std::uint32_t* out, std::size_t n) { get_impl(out, n); }
 void HybridDecoder::get(std::uint8_t* out, std::size_t n) { get_impl(out, n); }
+
+bool HybridDecoder::stretch(std::uint32_t* out, std::size_t n, std::size_t& count, std::uint32_t& value) {
+  return stretch_impl(out, n, count, value);
+}
+bool HybridDecoder::stretch(std::uint8_t* out, std::size_t n, std::size_t& count, std::uint32_t& value) {
+  return stretch_impl(out, n, count, value);
+}
+
+void HybridDecoder::skip(std::size_t n) {
+  while (n > 0) {
+    if (group_pos_ < group_len_) {
+      const std::size_t k = std::min(n, group_len_ - group_pos_);
+      group_pos_ += k;
+      n -= k;
+    } else if (rle_left_ > 0) {
+      const std::size_t k = std::min(n, rle_left_);
+      rle_left_ -= k;
+      n -= k;
+    } else if (packed_left_ > 0) {
+      // Whole groups are passed over by their bytes alone.
+      const std::size_t groups = std::min(n, packed_left_) / 8;
+      if (groups > 0) {
+        packed_ += groups * static_cast<std::size_t>(bit_width_);
+        packed_left_ -= groups * 8;
+        n -= groups * 8;
+      } else {
+        load_group();
+      }
+    } else if (!next_run()) {
+      fail("RLE data ends early");
+    }
+  }
+}
+
+std::size_t HybridDecoder::count(std::size_t n, std::uint32_t value, std::uint32_t& top) {
+  std::size_t matches = 0;
+  auto seen = [&](std::uint32_t v, std::size_t k) {
+    top = std::max(top, v);
+    if (v == value) matches += k;
+  };
+  while (n > 0) {
+    if (group_pos_ < group_len_) {
+      const std::size_t k = std::min(n, group_len_ - group_pos_);
+      for (std::size_t i = 0; i < k; ++i) seen(group_[group_pos_ + i], 1);
+      group_pos_ += k;
+      n -= k;
+    } else if (rle_left_ > 0) {
+      const std::size_t k = std::min(n, rle_left_);
+      seen(rle_value_, k);
+      rle_left_ -= k;
+      n -= k;
+    } else if (packed_left_ >= 8 && n >= 8) {
+      const std::size_t groups = std::min(n, packed_left_) / 8;
+      if (bit_width_ == 1) {
+        // A group is one byte: its ones are the values that are 1.
+        std::size_t ones = 0;
+        std::size_t i = 0;
+        for (; i + 8 <= groups; i += 8) ones += static_cast<std::size_t>(std::popcount(load_u64(packed_ + i)));
+        for (; i < groups; ++i) ones += static_cast<std::size_t>(std::popcount(packed_[i]));
+        if (ones > 0) seen(1, ones);
+        if (ones < groups * 8) seen(0, groups * 8 - ones);
+      } else {
+        std::uint32_t buf[512];
+        for (std::size_t g = 0; g < groups;) {
+          const std::size_t k = std::min<std::size_t>(groups - g, 64);
+          unpack_u32(packed_ + g * static_cast<std::size_t>(bit_width_), k, bit_width_, buf);
+          for (std::size_t i = 0; i < k * 8; ++i) seen(buf[i], 1);
+          g += k;
+        }
+      }
+      packed_ += groups * static_cast<std::size_t>(bit_width_);
+      packed_left_ -= groups * 8;
+      n -= groups * 8;
+    } else if (packed_left_ > 0) {
+      load_group();
+    } else if (!next_run()) {
+      fail("RLE data ends early");
+    }
+  }
+  return matches;
+}
 
 // ---------------------------------------------------------------------------
 

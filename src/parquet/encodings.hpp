@@ -19,9 +19,22 @@ class HybridDecoder {
  public:
   HybridDecoder(const std::uint8_t* data, std::size_t size, int bit_width);
 
+  HybridDecoder() : HybridDecoder(nullptr, 0, 0) {}
+
   // Decodes exactly n values; throws when the data ends first.
   void get(std::uint32_t* out, std::size_t n);
   void get(std::uint8_t* out, std::size_t n);
+  // The next stretch of at most n (n >= 1) values, `count` long (at least 1):
+  // a run of one value (true; nothing is written, the value is `value`) or
+  // values written to out (false). Long runs cost nothing per value.
+  bool stretch(std::uint32_t* out, std::size_t n, std::size_t& count, std::uint32_t& value);
+  bool stretch(std::uint8_t* out, std::size_t n, std::size_t& count, std::uint32_t& value);
+  // Passes over n values without decoding them; throws when the data ends first.
+  void skip(std::size_t n);
+  // Passes over n values, returning how many equal `value`; `top` becomes
+  // the largest value seen if that is above it. One-bit values are counted
+  // from their bytes, without unpacking.
+  std::size_t count(std::size_t n, std::uint32_t value, std::uint32_t& top);
   // Bytes of runs not yet started. Writers end the data with the last run
   // they need, so leftovers after the last value mean misread data.
   std::size_t unread() const { return static_cast<std::size_t>(end_ - p_); }
@@ -29,6 +42,9 @@ class HybridDecoder {
  private:
   template <class T>
   void get_impl(T* out, std::size_t n);
+  template <class T>
+  bool stretch_impl(T* out, std::size_t n, std::size_t& count, std::uint32_t& value);
+  void load_group();
   bool next_run();
 
   const std::uint8_t* p_;

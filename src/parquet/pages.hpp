@@ -1,4 +1,7 @@
-// Decoding one column chunk: its pages, levels and values, into a Column.
+// Decoding one column chunk, its pages, levels and values, a batch of rows
+// at a time: the decoder keeps its place (page, levels, values, dictionary)
+// between batches, so what it holds is bounded by a batch and a page, never
+// by the row count a row group claims.
 #pragma once
 
 #include <algorithm>
@@ -15,31 +18,6 @@
 struct ZSTD_DCtx_s;
 
 namespace vantor::parquet::detail {
-
-struct LeafPlan {
-  std::string name;  // dotted path, for messages
-  Physical physical = Physical::ByteArray;
-  int type_length = 0;  // bytes per value of FIXED_LEN_BYTE_ARRAY
-  int max_def = 0;
-  int max_rep = 0;
-  // A top-level column without repetition: its values and null bits land in
-  // the Column. Other leaves are decoded only to check them.
-  bool flat = false;
-  // The Column holds dictionary keys, and the dictionary in its value arrays.
-  bool dictionary_out = false;
-  // INT32 values widened as unsigned (a UInt32 column).
-  bool zero_extend = false;
-};
-
-// Empties a column's value arrays and null bits, keeping their memory.
-void clear_values(Column& c);
-
-// Nulls of a page, for decoders that place values in their rows directly.
-struct PageNulls {
-  const std::uint8_t* levels;
-  std::size_t rows;
-  std::uint8_t max_def;
-};
 
 // Grow-only scratch memory, left uninitialised.
 class Buffer {
@@ -60,6 +38,100 @@ class Buffer {
   std::size_t capacity_ = 0;
 };
 
+// Where a file's bytes come from.
+class Source {
+ public:
+  virtual ~Source() = default;
+  virtual std::uint64_t size() const = 0;
+  // Bytes [offset, offset + n), in place or copied into buf (whose earlier
+  // contents are then gone); the caller has checked that they lie inside
+  // the file. Threads may read at once, each into a buffer of its own.
+  virtual const std::uint8_t* read(std::uint64_t offset, std::size_t n, Buffer& buf) = 0;
+};
+
+struct LeafPlan {
+  std::string name;  // dotted path, for messages
+  Physical physical = Physical::ByteArray;
+  int type_length = 0;  // bytes per value of FIXED_LEN_BYTE_ARRAY
+  int max_def = 0;
+  int max_rep = 0;
+  // A top-level column without repetition: its values and null bits land in
+  // the Column. Other leaves are decoded only to check them.
+  bool flat = false;
+  // The Column holds dictionary keys, and the dictionary in its value arrays.
+  bool dictionary_out = false;
+  // INT32 values widened as unsigned (a UInt32 column).
+  bool zero_extend = false;
+};
+
+// Empties a column's value arrays and null bits, keeping their memory.
+void clear_values(Column& c);
+
+// A stretch of a window of definition levels: all null, all valid, or mixed
+// (its levels are in the window's level buffer).
+struct Segment {
+  enum Kind : std::uint8_t { Null, Valid, Mixed };
+  std::uint32_t begin;
+  std::uint32_t len;
+  Kind kind;
+};
+
+// A stretch of a window's dictionary indices: one index repeated, or
+// indices as decoded (they are in the window's index buffer either way).
+struct Piece {
+  std::uint32_t begin;
+  std::uint32_t len;
+  bool run;
+  std::uint32_t value;
+};
+
+// Memory a column chunk needs only for a while: while it reads a page, and
+// while it has a dictionary. When not in use it goes back to the thread's
+// Scratch, so the chunks of a row group decoded one after the other reuse
+// the same memory rather than each growing (and faulting in) its own.
+struct PageMemory {
+  Buffer raw;   // page headers, and compressed pages until decompressed
+  Buffer body;  // a page as its rows are read
+};
+struct DictionaryMemory {
+  // The chunk's dictionary when values are expanded from it...
+  std::vector<std::uint32_t> offsets;
+  std::vector<std::uint8_t> data;
+  std::vector<std::int64_t> ints;
+  std::vector<float> floats;
+  std::vector<double> doubles;
+  // ... or, for a dictionary column, its values as each batch carries them.
+  Column values;
+};
+
+// What a thread uses while decoding: nothing in it is needed beyond one
+// call, so the decoders of many columns can share one.
+class Scratch {
+ public:
+  Scratch() = default;
+  ~Scratch();
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+
+  ZSTD_DCtx_s* zstd();
+
+  Buffer levels;
+  std::vector<Segment> segments;
+  std::vector<std::uint32_t> indices;
+  std::vector<Piece> pieces;
+  std::vector<std::int64_t> lengths;
+  std::vector<std::int64_t> lengths2;
+  std::vector<std::uint8_t> bools;
+  // The values of leaves that are checked, not handed out.
+  Column column;
+  // Spare memory for the next chunk that needs some.
+  PageMemory page;
+  DictionaryMemory dictionary;
+
+ private:
+  ZSTD_DCtx_s* zstd_ = nullptr;
+};
+
 class ChunkDecoder {
  public:
   explicit ChunkDecoder(const Limits& limits);
@@ -67,39 +139,24 @@ class ChunkDecoder {
   ChunkDecoder(const ChunkDecoder&) = delete;
   ChunkDecoder& operator=(const ChunkDecoder&) = delete;
 
-  // Decodes the pages in [data, data + size). For a flat leaf `out` receives
-  // the values (its vectors are reset first; its type fields must be set);
-  // other leaves decode into scratch. num_values is the chunk's level count.
-  void decode(const LeafPlan& plan, int codec, const std::uint8_t* data, std::size_t size,
-              std::int64_t num_rows, std::int64_t num_values, Column& out);
+  // Starts a column chunk of `size` bytes at `offset` in src (the plan and
+  // the source must outlive it); num_values is its level count. Throws for
+  // a codec we cannot read and for counts beyond the limits.
+  void start(const LeafPlan& plan, int codec, Source& src, std::uint64_t offset, std::size_t size,
+             std::int64_t num_rows, std::int64_t num_values);
+  // A flat leaf puts its next `rows` rows into out: values, null bits,
+  // null_count, length, and for a dictionary column the dictionary (its
+  // type fields are the caller's). Other leaves decode their pages until
+  // `rows` more rows are covered, and leave out alone.
+  void read(std::int64_t rows, Column& out, Scratch& scratch);
+  // Once every row has been read: the pages left, which must hold no more
+  // rows, and the chunk's totals. The dictionary's memory then goes back to
+  // the scratch, for the next chunk.
+  void finish(Scratch& scratch);
 
  private:
   struct State;
-  const std::uint8_t* page_body(const State& st, const PageHeader& h, const std::uint8_t* src,
-                                std::size_t levels_bytes, bool compressed);
-  void dictionary_page(State& st, const PageHeader& h, const std::uint8_t* body);
-  void data_page(State& st, const PageHeader& h, const std::uint8_t* body, bool v2);
-  // Appends the n values of a page; true when it also placed them in their
-  // rows around the page's nulls.
-  bool values(State& st, int encoding, const std::uint8_t* p, std::size_t size, std::size_t n,
-              const PageNulls* nulls);
-
-  Limits limits_;
-  ZSTD_DCtx_s* zstd_ = nullptr;
-  Buffer page_;
-  std::vector<std::uint8_t> def_levels_;
-  std::vector<std::uint8_t> rep_levels_;
-  std::vector<std::uint8_t> bools_;
-  std::vector<std::uint32_t> indices_;
-  std::vector<std::int64_t> lengths_;
-  std::vector<std::int64_t> lengths2_;
-  // The chunk's dictionary when values are expanded from it.
-  std::vector<std::uint32_t> dict_offsets_;
-  std::vector<std::uint8_t> dict_data_;
-  std::vector<std::int64_t> dict_ints_;
-  std::vector<float> dict_floats_;
-  std::vector<double> dict_doubles_;
-  Column scratch_;
+  std::unique_ptr<State> st_;
 };
 
 }  // namespace vantor::parquet::detail

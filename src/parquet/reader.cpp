@@ -1,5 +1,5 @@
-// Opening a file, deriving the column types, and handing out one record batch
-// per row group.
+// Opening a file, deriving the column types, and handing out record batches
+// of at most batch_rows rows, each within one row group.
 #include "parquet/reader.hpp"
 
 #include <fcntl.h>
@@ -84,15 +84,7 @@ namespace {
 using detail::Buffer;
 using detail::fail;
 using detail::Physical;
-
-class Source {
- public:
-  virtual ~Source() = default;
-  virtual std::uint64_t size() const = 0;
-  // Bytes [offset, offset + n), in place or copied into buf; the caller has
-  // checked that they lie inside the file.
-  virtual const std::uint8_t* read(std::uint64_t offset, std::size_t n, Buffer& buf) = 0;
-};
+using detail::Source;
 
 class FileSource final : public Source {
  public:
@@ -206,8 +198,7 @@ ColumnType parquet_type(const detail::SchemaElement& e) {
   }
 }
 
-// Whether an embedded Arrow type can be read from this physical type; an
-// Arrow reader keeps the Parquet-derived type otherwise.
+// Whether an embedded Arrow type can be read from this physical type.
 bool fits(ColumnType t, Physical p) {
   switch (t) {
     case ColumnType::Utf8:
@@ -251,17 +242,10 @@ std::string dotted(const std::vector<std::string>& path) {
 
 }  // namespace
 
-// What one decoding thread owns.
-struct Worker {
-  explicit Worker(const detail::Limits& limits) : decoder(limits) {}
-  detail::ChunkDecoder decoder;
-  Buffer buffer;
-};
-
 struct Reader::Impl {
   explicit Impl(std::unique_ptr<Source> s)
       : src(std::move(s)), limits(detail::Limits::for_file_size(static_cast<std::int64_t>(src->size()))) {
-    workers.push_back(std::make_unique<Worker>(limits));
+    workers.push_back(std::make_unique<detail::Scratch>());
   }
 
   static std::unique_ptr<Impl> create(std::unique_ptr<Source> src);
@@ -272,14 +256,16 @@ struct Reader::Impl {
   void check_row_groups();
   // Byte range of a column chunk inside the file.
   void chunk_range(const detail::ColumnMetaData& m, std::uint64_t& start, std::uint64_t& len) const;
-  void decode_leaf(Worker& w, std::size_t g, std::size_t l, RecordBatch& out);
+  // One leaf's part of a batch of `rows` rows of the current row group.
+  void decode_leaf(detail::Scratch& w, std::size_t l, std::int64_t rows, RecordBatch& out);
   std::size_t threads_for(const detail::RowGroup& rg) const;
-  void decode_parallel(std::size_t g, std::size_t threads, RecordBatch& out);
+  void decode_parallel(std::size_t threads, std::int64_t rows, RecordBatch& out);
 
   std::unique_ptr<Source> src;
   detail::Limits limits;
-  std::vector<std::unique_ptr<Worker>> workers;  // the first one is the calling thread's
+  std::vector<std::unique_ptr<detail::Scratch>> workers;  // the first one is the calling thread's
   unsigned threads = 1;  // the engine itself starts no threads
+  std::int64_t batch_rows = 65536;
   Buffer buffer;
   std::uint64_t data_end = 0;  // where the footer starts
   detail::FileMetaData md;
@@ -287,7 +273,14 @@ struct Reader::Impl {
   std::vector<TopField> fields;
   std::vector<detail::LeafPlan> leaves;
   std::vector<std::size_t> leaf_field;
+  // One per leaf, each holding its place in the current row group.
+  std::vector<std::unique_ptr<detail::ChunkDecoder>> decoders;
   std::size_t next_group = 0;
+  // The row group being read: its index, and its rows not yet handed out.
+  bool in_group = false;
+  std::size_t group = 0;
+  std::int64_t group_rows_left = 0;
+  bool group_started = false;  // its chunks have been started
 };
 
 void Reader::Impl::load_footer() {
@@ -390,6 +383,12 @@ void Reader::Impl::apply_arrow_schema() {
     fail("ARROW:schema has " + std::to_string(arrow.size()) + " fields, the Parquet schema " +
          std::to_string(fields.size()));
   }
+  // The declared types decide, whatever the Parquet annotations say: a
+  // dictionary of large strings is one (where Arrow's own reader would hand
+  // back plain strings), and so are strings over byte arrays that carry no
+  // UTF-8 annotation. A declared type that cannot be read from the stored
+  // values (a string over numbers, say) leaves the column of no type we
+  // hand out: it is decoded only to check it.
   for (std::size_t i = 0; i < fields.size(); ++i) {
     TopField& f = fields[i];
     const detail::ArrowField& a = arrow[i];
@@ -397,17 +396,16 @@ void Reader::Impl::apply_arrow_schema() {
     if (!f.flat) continue;
     const Physical p = leaves[f.leaf].physical;
     if (a.type == ColumnType::Dictionary) {
-      // As in Arrow's own reader, the keys take the declared index type and
-      // the values keep the type the Parquet annotation gives them (a
-      // dictionary of large strings comes back over plain strings).
       if (fits(a.value_type, p)) {
-        f.value_type = f.type;
         f.type = ColumnType::Dictionary;
+        f.value_type = a.value_type;
         f.key_bits = a.key_bits;
         f.key_signed = a.key_signed;
+      } else {
+        f.type = ColumnType::Other;
       }
-    } else if (fits(a.type, p)) {
-      f.type = a.type;
+    } else {
+      f.type = fits(a.type, p) ? a.type : ColumnType::Other;
     }
   }
 }
@@ -465,21 +463,36 @@ void Reader::Impl::check_row_groups() {
   if (total != md.num_rows) {
     fail("row groups hold " + std::to_string(total) + " rows, the file metadata says " + std::to_string(md.num_rows));
   }
+  // Each term is at most max_cells + 1, so the sum cannot overflow before it
+  // is caught.
+  std::int64_t cells = 0;
+  for (const detail::RowGroup& rg : md.row_groups) {
+    for (const detail::ColumnChunk& c : rg.columns) {
+      cells += std::clamp<std::int64_t>(std::max(rg.num_rows, c.meta.num_values), 0, limits.max_cells + 1);
+      if (cells > limits.max_cells) {
+        fail("the row groups claim more than the " + std::to_string(limits.max_cells) +
+             " cells a file of this size can hold");
+      }
+    }
+  }
 }
 
-void Reader::Impl::decode_leaf(Worker& w, std::size_t g, std::size_t l, RecordBatch& out) {
-  const detail::RowGroup& rg = md.row_groups[g];
+void Reader::Impl::decode_leaf(detail::Scratch& w, std::size_t l, std::int64_t rows, RecordBatch& out) {
+  const detail::RowGroup& rg = md.row_groups[group];
   const detail::LeafPlan& plan = leaves[l];
   const detail::ColumnMetaData& meta = rg.columns[l].meta;
+  detail::ChunkDecoder& decoder = *decoders[l];
   try {
-    std::uint64_t start = 0;
-    std::uint64_t len = 0;
-    chunk_range(meta, start, len);
-    const std::uint8_t* bytes = src->read(start, static_cast<std::size_t>(len), w.buffer);
-    w.decoder.decode(plan, meta.codec, bytes, static_cast<std::size_t>(len), rg.num_rows, meta.num_values,
-                     out.columns[leaf_field[l]]);
+    if (!group_started) {
+      std::uint64_t start = 0;
+      std::uint64_t len = 0;
+      chunk_range(meta, start, len);
+      decoder.start(plan, meta.codec, *src, start, static_cast<std::size_t>(len), rg.num_rows, meta.num_values);
+    }
+    if (rows > 0) decoder.read(rows, out.columns[leaf_field[l]], w);
+    if (rows == group_rows_left) decoder.finish(w);
   } catch (const Error& e) {
-    fail(std::string(e.what()) + " in column '" + plan.name + "' (row group " + std::to_string(g) + ")");
+    fail(std::string(e.what()) + " in column '" + plan.name + "' (row group " + std::to_string(group) + ")");
   }
 }
 
@@ -500,22 +513,22 @@ std::size_t Reader::Impl::threads_for(const detail::RowGroup& rg) const {
 // Each chunk decodes into its own Column (or its worker's scratch), so the
 // chunks of a row group are independent; the largest go first. The failure
 // reported is the first in column order, as when decoding on one thread.
-void Reader::Impl::decode_parallel(std::size_t g, std::size_t count, RecordBatch& out) {
-  const detail::RowGroup& rg = md.row_groups[g];
+void Reader::Impl::decode_parallel(std::size_t count, std::int64_t rows, RecordBatch& out) {
+  const detail::RowGroup& rg = md.row_groups[group];
   std::vector<std::size_t> order(leaves.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return rg.columns[a].meta.total_compressed_size > rg.columns[b].meta.total_compressed_size;
   });
-  while (workers.size() < count) workers.push_back(std::make_unique<Worker>(limits));
+  while (workers.size() < count) workers.push_back(std::make_unique<detail::Scratch>());
   std::atomic<std::size_t> next_leaf{0};
   std::vector<std::exception_ptr> errors(leaves.size());
-  auto run = [&](Worker* w) {
+  auto run = [&](detail::Scratch* w) {
     for (;;) {
       const std::size_t k = next_leaf.fetch_add(1);
       if (k >= order.size()) return;
       try {
-        decode_leaf(*w, g, order[k], out);
+        decode_leaf(*w, order[k], rows, out);
       } catch (...) {
         errors[order[k]] = std::current_exception();
       }
@@ -549,6 +562,10 @@ std::unique_ptr<Reader::Impl> Reader::Impl::create(std::unique_ptr<Source> src) 
   impl->load_footer();
   impl->build_schema();
   impl->check_row_groups();
+  impl->decoders.reserve(impl->leaves.size());
+  for (std::size_t l = 0; l < impl->leaves.size(); ++l) {
+    impl->decoders.push_back(std::make_unique<detail::ChunkDecoder>(impl->limits));
+  }
   return impl;
 }
 
@@ -560,16 +577,28 @@ Reader Reader::from_memory(std::string bytes) {
 
 void Reader::set_threads(unsigned n) { impl_->threads = n; }
 
+void Reader::set_batch_rows(std::int64_t n) {
+  if (n < 1) throw Error("a batch holds at least one row, not " + std::to_string(n));
+  impl_->batch_rows = n;
+}
+
 const std::vector<Field>& Reader::schema() const { return impl_->schema; }
 std::int64_t Reader::num_rows() const { return impl_->md.num_rows; }
 std::size_t Reader::num_row_groups() const { return impl_->md.row_groups.size(); }
 
 bool Reader::next(RecordBatch& out) {
   Impl& m = *impl_;
-  while (m.next_group < m.md.row_groups.size()) {
-    const std::size_t g = m.next_group++;
-    const detail::RowGroup& rg = m.md.row_groups[g];
-    out.num_rows = rg.num_rows;
+  for (;;) {
+    if (!m.in_group) {
+      if (m.next_group == m.md.row_groups.size()) break;
+      m.group = m.next_group++;
+      m.group_rows_left = m.md.row_groups[m.group].num_rows;
+      m.group_started = false;
+      m.in_group = true;
+    }
+    const detail::RowGroup& rg = m.md.row_groups[m.group];
+    const std::int64_t rows = std::min(m.batch_rows, m.group_rows_left);
+    out.num_rows = rows;
     out.columns.resize(m.fields.size());
     for (std::size_t f = 0; f < m.fields.size(); ++f) {
       const TopField& tf = m.fields[f];
@@ -581,17 +610,26 @@ bool Reader::next(RecordBatch& out) {
       c.dictionary_value_type = tf.value_type;
       if (!tf.flat) {
         // Nested columns are checked, not handed out.
-        c.length = rg.num_rows;
         detail::clear_values(c);
+        c.length = rows;
       }
     }
-    const std::size_t threads = m.threads_for(rg);
-    if (threads > 1) {
-      m.decode_parallel(g, threads, out);
-    } else {
-      for (std::size_t l = 0; l < m.leaves.size(); ++l) m.decode_leaf(*m.workers[0], g, l, out);
+    try {
+      const std::size_t threads = m.threads_for(rg);
+      if (threads > 1) {
+        m.decode_parallel(threads, rows, out);
+      } else {
+        for (std::size_t l = 0; l < m.leaves.size(); ++l) m.decode_leaf(*m.workers[0], l, rows, out);
+      }
+    } catch (...) {
+      // The row group is given up; a further call goes on with the next.
+      m.in_group = false;
+      throw;
     }
-    if (rg.num_rows == 0) continue;  // checked; an empty batch tells nothing
+    m.group_started = true;
+    m.group_rows_left -= rows;
+    if (m.group_rows_left == 0) m.in_group = false;
+    if (rows == 0) continue;  // checked; an empty batch tells nothing
     return true;
   }
   out.num_rows = 0;

@@ -1,8 +1,10 @@
 // A small Parquet reader for local files: footer metadata, the column types
 // (from the embedded Arrow schema when there is one), and record batches of
-// plain typed arrays with null bits, one batch per row group. It depends on
-// nothing of the engine. Every length and offset read from the file is checked
-// against the bytes present, so a damaged file is an error, never a crash.
+// plain typed arrays with null bits, at most a set number of rows each. It
+// depends on nothing of the engine. Every length and offset read from the
+// file is checked against the bytes present, so a damaged file is an error,
+// never a crash; and what it holds at once is bounded by a batch and a page,
+// whatever row counts the file claims.
 #pragma once
 
 #include <cstdint>
@@ -46,8 +48,10 @@ struct Column {
   ColumnType type = ColumnType::Other;
   std::int64_t length = 0;
   // One bit per row, least significant bit first (Arrow layout); empty when the
-  // column has no nulls.
+  // batch has no nulls in this column.
   std::vector<std::uint8_t> validity;
+  // Null rows of the batch: length when every row is null.
+  std::int64_t null_count = 0;
 
   // Utf8 / LargeUtf8 / Binary values (and the dictionary's values): offsets has
   // length + 1 entries into data. Every column stored as Parquet BYTE_ARRAY,
@@ -56,7 +60,12 @@ struct Column {
   std::string data;
 
   // Dictionary: signed keys (widened to 32 bits; key_bits tells the declared
-  // width) into the dictionary's values, which are held in offsets/data above.
+  // width) into the dictionary's values, which are held in offsets/data above
+  // (or in the number arrays below, for a dictionary of numbers). Every batch
+  // carries its own copy of the dictionary: the chunk's dictionary page, then
+  // the values of this batch that its pages store outside the dictionary
+  // (writers fall back to plain pages when a dictionary grows too large), so
+  // the dictionary of one batch need not equal another's. Null rows hold 0.
   std::vector<std::int32_t> keys;
   int dictionary_key_bits = 0;
   bool dictionary_key_signed = true;
@@ -112,17 +121,27 @@ class Reader {
   std::int64_t num_rows() const;
   std::size_t num_row_groups() const;
 
-  // Decodes the next row group, all columns, in file order; false at the end.
-  // Row groups without rows are decoded (so checked) but give no batch.
+  // Decodes the next batch, all columns, in file order; false at the end. A
+  // batch holds at most batch_rows rows and never spans two row groups; a row
+  // group is read in batches, each column chunk keeping its place between
+  // them, so memory follows the batch size, not the row group's. Every column
+  // is in every batch, with the batch's row count as its length. Row groups
+  // without rows are decoded (so checked) but give no batch. A failure is the
+  // first in column order within the batch; damage in a later page may only
+  // be found by a later call. After a failure the rest of that row group is
+  // skipped: a further call goes on with the next one.
   bool next(RecordBatch& out);
 
-  // Threads that decode a row group's column chunks side by side: 1 (the
-  // default, and what the engine uses, since it starts no threads of its
-  // own) decodes on the calling thread only; 0 picks up to 8 by the
-  // machine's cores, for row groups of at least 1 MiB; n > 1 uses up to n
-  // for every row group. The batches are the same either way, and so is the
-  // error reported: the first in column order. All threads have ended when
-  // next() returns.
+  // Rows per batch, at least 1; 65536 unless set. Takes effect from the next
+  // batch on.
+  void set_batch_rows(std::int64_t n);
+
+  // Threads that decode a batch's columns side by side: 1 (the default, and
+  // what the engine uses, since it starts no threads of its own) decodes on
+  // the calling thread only; 0 picks up to 8 by the machine's cores, for row
+  // groups of at least 1 MiB; n > 1 uses up to n for every row group. The
+  // batches are the same either way, and so is the error reported: the
+  // first in column order. All threads have ended when next() returns.
   void set_threads(unsigned n);
 
  private:

@@ -1,5 +1,6 @@
 // Shared by the Parquet reader tests: the fixture files written by real
-// writers (made once per script version and cached in the temp directory),
+// writers and by forge.py (made once per script version and cached in the
+// temp directory),
 // their expected contents, and the structural promises every batch keeps.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cmath>
@@ -17,6 +19,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "parquet/reader.hpp"
 
@@ -27,6 +30,17 @@ using vantor::parquet::Column;
 using vantor::parquet::ColumnType;
 using vantor::parquet::RecordBatch;
 using vantor::parquet::Reader;
+
+// The error text of f(), or "" when it does not throw.
+template <class F>
+std::string error_of(F&& f) {
+  try {
+    f();
+  } catch (const vantor::parquet::Error& e) {
+    return e.what();
+  }
+  return "";
+}
 
 inline std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -44,7 +58,8 @@ inline std::string python() {
 inline const std::string& fixture_dir() {
   static const std::string dir = [] {
     const fs::path script = fs::path(VANTOR_SOURCE_DIR) / "tests/cpp/parquet/make_fixtures.py";
-    const std::string key = read_file(script) + '\n' + python();
+    const fs::path forger = fs::path(VANTOR_SOURCE_DIR) / "tests/cpp/parquet/forge.py";
+    const std::string key = read_file(script) + '\n' + read_file(forger) + '\n' + python();
     std::uint64_t h = 1469598103934665603ULL;  // FNV-1a: a stable name per script and interpreter
     for (unsigned char c : key) h = (h ^ c) * 1099511628211ULL;
     char name[64];
@@ -204,8 +219,11 @@ inline std::size_t compare_column(const Column& c, const rapidjson::Value& exp, 
   return bad;
 }
 
-// Reads every batch and checks it against the expectation file.
-inline void expect_contents(Reader& reader, const rapidjson::Document& exp) {
+// Reads every batch and checks it against the expectation file: the
+// batches of each row group are batch_rows long (the last one the rest);
+// batch_rows 0 expects the reader's default, which exceeds every fixture's
+// row groups.
+inline void expect_contents(Reader& reader, const rapidjson::Document& exp, std::int64_t batch_rows = 0) {
   const auto& cols = exp["columns"];
   ASSERT_EQ(reader.schema().size(), cols.Size());
   for (rapidjson::SizeType i = 0; i < cols.Size(); ++i) {
@@ -213,13 +231,20 @@ inline void expect_contents(Reader& reader, const rapidjson::Document& exp) {
     EXPECT_EQ(vantor::parquet::column_type_name(reader.schema()[i].type), cols[i]["type"].GetString()) << cols[i]["name"].GetString();
   }
   EXPECT_EQ(reader.num_rows(), exp["num_rows"].GetInt64());
-  const auto& batches = exp["batches"];
+  std::vector<std::int64_t> batches;
+  for (const auto& group : exp["batches"].GetArray()) {
+    for (std::int64_t left = group.GetInt64(); left > 0; left -= batch_rows) {
+      batches.push_back(batch_rows == 0 ? left : std::min(left, batch_rows));
+      if (batch_rows == 0) break;
+    }
+  }
+  if (batch_rows > 0) reader.set_batch_rows(batch_rows);
   RecordBatch b;
-  rapidjson::SizeType bi = 0;
+  std::size_t bi = 0;
   std::int64_t row0 = 0;
   while (reader.next(b)) {
-    ASSERT_LT(bi, batches.Size());
-    EXPECT_EQ(b.num_rows, batches[bi].GetInt64());
+    ASSERT_LT(bi, batches.size());
+    EXPECT_EQ(b.num_rows, batches[bi]);
     ASSERT_EQ(b.columns.size(), cols.Size());
     EXPECT_EQ(broken_promise(b), "");
     for (rapidjson::SizeType i = 0; i < cols.Size(); ++i) {
@@ -235,19 +260,21 @@ inline void expect_contents(Reader& reader, const rapidjson::Document& exp) {
       std::string first;
       const std::size_t bad = compare_column(c, e, row0, first);
       EXPECT_EQ(bad, 0U) << first;
-      // The bitmap is there exactly when the batch has a null.
-      bool any_null = false;
+      // The bitmap is there exactly when the batch has a null, and the null
+      // count says how many.
+      std::int64_t nulls = 0;
       if (e["values"].IsArray()) {
         for (std::int64_t r = 0; r < b.num_rows; ++r) {
-          any_null = any_null || e["values"][static_cast<rapidjson::SizeType>(row0 + r)].IsNull();
+          nulls += e["values"][static_cast<rapidjson::SizeType>(row0 + r)].IsNull() ? 1 : 0;
         }
-        EXPECT_EQ(!c.validity.empty(), any_null) << c.name;
+        EXPECT_EQ(!c.validity.empty(), nulls > 0) << c.name;
       }
+      EXPECT_EQ(c.null_count, nulls) << c.name;
     }
     row0 += b.num_rows;
     ++bi;
   }
-  EXPECT_EQ(bi, batches.Size());
+  EXPECT_EQ(bi, batches.size());
   EXPECT_EQ(row0, exp["num_rows"].GetInt64());
 }
 

@@ -3,10 +3,15 @@
 Usage: make_fixtures.py OUTDIR
 
 For every fixture X it writes OUTDIR/X.parquet and OUTDIR/X.json. The JSON
-holds what a reader must return: the row count of each batch (one per
-non-empty row group), and per column its name, its type as an Arrow reader
-reports it (pyarrow's own reading of the file's schema), how its values are
-stored, and every cell as the writer was given it (null for a null cell).
+holds what a reader must return: the row count of each non-empty row group,
+and per column its name, its type (the one the file's embedded Arrow schema
+declares, or without one pyarrow's reading of the Parquet schema), how its
+values are stored, and every cell as the writer was given it (null for a
+null cell).
+
+It also writes, with forge.py, files whose row groups claim millions of rows
+in a few bytes (forged_*.parquet), with the runs of every chunk beside them
+(forged_*.runs.json).
 
 Exit status 77 when a writer package is missing, so the tests can skip.
 """
@@ -19,6 +24,9 @@ import os
 import random
 import struct
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import forge  # noqa: E402  (no writer package needed)
 
 try:
     import duckdb
@@ -181,12 +189,24 @@ def cells(column, kind):
     return values
 
 
+def declared_schema(md):
+    """The file's embedded Arrow schema, or None."""
+    encoded = (md.metadata or {}).get(b"ARROW:schema")
+    if encoded is None:
+        return None
+    message = base64.b64decode(encoded)
+    if message[:4] != b"\xff\xff\xff\xff":
+        message = b"\xff\xff\xff\xff" + message  # framing of Arrow before 0.15
+    return pa.ipc.read_schema(pa.py_buffer(message))
+
+
 def expectation(path, source):
-    """What reading `path` must give, from pyarrow's view of the file's
-    schema and from the table the writer was handed."""
+    """What reading `path` must give: the types its embedded Arrow schema
+    declares (pyarrow's reading of the Parquet schema when it has none), and
+    the cells of the table the writer was handed."""
     pf = pq.ParquetFile(path)
     md = pf.metadata
-    arrow = pf.schema_arrow
+    arrow = declared_schema(md) or pf.schema_arrow
     leaves = {}
     for i in range(md.num_columns):
         col = pf.schema.column(i)
@@ -295,6 +315,89 @@ def legacy_ipc_schema(table):
 
 FIXTURES["pa_legacy_ipc_schema"] = (base_table, embedded_schema_writer(legacy_ipc_schema))
 
+
+def dictionary_table(rows=900, seed=3):
+    """Dictionary columns over values of several types, as pyarrow writes them."""
+    rnd = random.Random(seed)
+    pool = ["Zoë", "Anna", "", "José", "李小龙", "x" * 40]
+
+    def dictionary(index_type, value_type):
+        cells = [None if rnd.random() < 0.1 else rnd.choice(pool) for _ in range(rows)]
+        values = pa.array(cells, pa.string())
+        if pa.types.is_binary(value_type):
+            values = values.cast(pa.binary())
+        return values.dictionary_encode().cast(pa.dictionary(index_type, value_type))
+
+    return pa.table({
+        "dict_string": dictionary(pa.int32(), pa.string()),
+        "dict_large": dictionary(pa.int32(), pa.large_string()),
+        "dict_binary": dictionary(pa.int32(), pa.binary()),
+        "dict16_large": dictionary(pa.int16(), pa.large_string()),
+        "name": pa.array([rnd.choice(pool) for _ in range(rows)], pa.string()),
+    })
+
+
+# Types pyarrow cannot write as such: the file holds plain UTF-8 dictionary
+# pages (or un-annotated byte arrays), its embedded schema declares them.
+DECLARED = {
+    "dict_view": pa.dictionary(pa.int32(), pa.string_view()),
+    "dict_unannotated": pa.dictionary(pa.int32(), pa.string()),
+    "utf8_unannotated": pa.string(),
+    "dict_string": pa.dictionary(pa.int32(), pa.string()),
+}
+
+
+def declared_table():
+    t = dictionary_table(rows=700, seed=4)
+    column = t.column("dict_string").combine_chunks()
+    return pa.table({
+        "dict_view": column, "dict_unannotated": column,
+        "utf8_unannotated": column.cast(pa.string()), "dict_string": column,
+    })
+
+
+def declared_writer(table, path):
+    stored = table.set_column(1, "dict_unannotated", table.column(1).cast(pa.dictionary(pa.int32(), pa.binary())))
+    stored = stored.set_column(2, "utf8_unannotated", stored.column(2).cast(pa.binary()))
+    declared = pa.schema([pa.field(name, t) for name, t in DECLARED.items()])
+    with pq.ParquetWriter(path, stored.schema, store_schema=False, compression="zstd") as w:
+        w.write_table(stored)
+        w.add_key_value_metadata({"ARROW:schema": base64.b64encode(declared.serialize().to_pybytes()).decode()})
+
+
+FIXTURES["pa_dictionary_values"] = (dictionary_table, pyarrow_writer(compression="zstd", row_group_size=400))
+FIXTURES["pa_declared_types"] = (declared_table, declared_writer)
+
+# Row groups claiming many rows in a few bytes: (row counts, kind).
+FORGED = {
+    "forged_nulls": ([10_000_000], "nulls"),
+    "forged_one_value": ([0, 3_000_000, 5], "one-value"),
+    "forged_mixed": ([1_000_003, 70_000], "mixed"),
+}
+# Two row groups at the largest claim a 64 KiB file may make for one: more
+# cells than the whole file may claim.
+FORGED_REFUSED = {"forged_too_many_cells": ([forge.max_claim(1 << 16)] * 2, 1 << 16)}
+
+
+def tweak_column(column, change):
+    """A forge.py tweak that changes only `column`'s runs."""
+    def tweak(name, levels, indices, dictionary):
+        return change(levels, indices, dictionary) if name == column else (levels, indices, dictionary)
+    return tweak
+
+
+# One page of 200,000 rows per column, one column's page damaged: (column,
+# change of its runs).
+FORGED_DAMAGED = {
+    # A row short of its row group: found when the batch past the page's
+    # end asks for it.
+    "forged_short_chunk": ("kalvo_ipa", lambda lv, ix, d: ([(199_999, 1)], [(199_999, 0)], d)),
+    # One value too many for the chunk, found with the page.
+    "forged_long_page": ("gender", lambda lv, ix, d: ([(200_001, 1)], [(200_001, 0)], d)),
+    # An index past the one-entry dictionary, in the page's second run.
+    "forged_index_beyond": ("country_code", lambda lv, ix, d: (lv, [(150_000, 0), (50_000, 3)], d)),
+}
+
 # Files the reader must refuse, with no expectation beyond the error.
 REFUSED = {
     "pa_schema_not_base64": (base_table, embedded_schema_writer(lambda t: b"not base64 at all!")),
@@ -347,6 +450,18 @@ def main():
         write(table, path)
         with open(os.path.join(out, name + ".json"), "w", encoding="utf-8") as f:
             json.dump(expectation(path, table), f, ensure_ascii=False)
+    for name, (rows, kind) in FORGED.items():
+        data, runs = forge.forge(rows, kind)
+        with open(os.path.join(out, name + ".parquet"), "wb") as f:
+            f.write(data)
+        with open(os.path.join(out, name + ".runs.json"), "w", encoding="utf-8") as f:
+            json.dump(runs, f)
+    for name, (rows, size) in FORGED_REFUSED.items():
+        with open(os.path.join(out, name + ".parquet"), "wb") as f:
+            f.write(forge.forge(rows, "nulls", size)[0])
+    for name, (column, change) in FORGED_DAMAGED.items():
+        with open(os.path.join(out, name + ".parquet"), "wb") as f:
+            f.write(forge.forge([200_000], "one-value", 0, tweak_column(column, change))[0])
 
 
 if __name__ == "__main__":

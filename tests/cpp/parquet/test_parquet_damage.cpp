@@ -62,10 +62,12 @@ struct Reading {
   std::string data;
 };
 
-// Reads a file to the end; promises are checked on every batch.
-Reading read_all(const std::string& bytes, std::string& broken) {
+// Reads a file to the end in batches of batch_rows; promises are checked on
+// every batch.
+Reading read_all(const std::string& bytes, std::string& broken, std::int64_t batch_rows) {
   Reading out;
   Reader r = Reader::from_memory(bytes);
+  r.set_batch_rows(batch_rows);
   RecordBatch b;
   while (r.next(b)) {
     const std::string why = parquet_test::broken_promise(b);
@@ -76,10 +78,10 @@ Reading read_all(const std::string& bytes, std::string& broken) {
   return out;
 }
 
-Result read_copy(const std::string& bytes, const Reading& original, std::string& broken) {
+Result read_copy(const std::string& bytes, const Reading& original, std::string& broken, std::int64_t batch_rows) {
   Reading seen;
   try {
-    seen = read_all(bytes, broken);
+    seen = read_all(bytes, broken, batch_rows);
   } catch (const Error&) {
     return Result::Refused;
   }
@@ -108,7 +110,10 @@ TEST_P(DamagedCopies, RefusedOrIntact) {
   PARQUET_FIXTURES_OR_SKIP();
   const std::string good = parquet_test::read_file(parquet_test::fixture(std::string(GetParam()) + ".parquet"));
   std::string broken;
-  const Reading original = read_all(good, broken);
+  // Whole row groups at once, and batches that end inside pages (the files'
+  // row groups hold 70 rows).
+  constexpr std::int64_t kBatches[] = {65536, 16};
+  const Reading original[] = {read_all(good, broken, kBatches[0]), read_all(good, broken, kBatches[1])};
   ASSERT_EQ(broken, "");
   const std::size_t n = good.size();
   const std::uint32_t flen = footer_length(good);
@@ -120,12 +125,14 @@ TEST_P(DamagedCopies, RefusedOrIntact) {
   std::size_t wrong = 0;
   std::string first_wrong;
   auto check = [&](const std::string& copy, bool inside_pages, const std::string& what) {
-    const Result r = read_copy(copy, original, broken);
-    ++counts[static_cast<int>(r)];
-    if (r == Result::Wrong || (r == Result::Retyped && inside_pages)) {
-      if (wrong++ == 0) first_wrong = what;
+    for (int k = 0; k < 2; ++k) {
+      const Result r = read_copy(copy, original[k], broken, kBatches[k]);
+      if (k == 0) ++counts[static_cast<int>(r)];
+      if (r == Result::Wrong || (r == Result::Retyped && inside_pages)) {
+        if (wrong++ == 0) first_wrong = what + " (batches of " + std::to_string(kBatches[k]) + ")";
+      }
+      if (!broken.empty() && first_wrong.empty()) first_wrong = what + ": " + broken;
     }
-    if (!broken.empty() && first_wrong.empty()) first_wrong = what + ": " + broken;
   };
 
   for (std::size_t k = 0; k < n; k += 7) check(good.substr(0, k), false, "cut at " + std::to_string(k));

@@ -11,6 +11,7 @@
 #include "parquet/fixtures.hpp"
 #include "parquet/reader.hpp"
 
+using parquet_test::error_of;
 using parquet_test::fixture;
 using parquet_test::load_json;
 using parquet_test::read_file;
@@ -21,17 +22,6 @@ using vantor::parquet::RecordBatch;
 using vantor::parquet::Reader;
 
 namespace {
-
-// The error text of f(), or "" when it does not throw.
-template <class F>
-std::string error_of(F&& f) {
-  try {
-    f();
-  } catch (const Error& e) {
-    return e.what();
-  }
-  return "";
-}
 
 std::string drain(Reader& r) {
   RecordBatch b;
@@ -58,17 +48,36 @@ TEST_P(WrittenFile, EveryCellAsWritten) {
   parquet_test::expect_contents(t, exp);
 }
 
+// Row groups read in batches of any size come to the same cells: each
+// column chunk keeps its place (page, levels, values, dictionary) from one
+// batch to the next, pages start and end inside batches, and every batch of
+// a dictionary column carries the dictionary its keys point into.
+TEST_P(WrittenFile, SameCellsInBatchesOfAnySize) {
+  PARQUET_FIXTURES_OR_SKIP();
+  const std::string name = GetParam();
+  const rapidjson::Document exp = load_json(fixture(name + ".json"));
+  for (const std::int64_t rows : {1, 7, 100, 999}) {
+    SCOPED_TRACE("batches of " + std::to_string(rows));
+    Reader r = Reader::open(fixture(name + ".parquet"));
+    parquet_test::expect_contents(r, exp, rows);
+  }
+  Reader t = Reader::from_memory(read_file(fixture(name + ".parquet")));
+  t.set_threads(3);
+  parquet_test::expect_contents(t, exp, 64);
+}
+
 INSTANTIATE_TEST_SUITE_P(Writers, WrittenFile,
                          ::testing::Values("pa_dict_v1_zstd", "pa_dict_v2_none", "pa_plain_v1_none",
                                            "pa_plain_v2_zstd", "pa_fallback", "pa_no_arrow_schema",
                                            "pa_checksum_v2", "pa_delta", "pa_nested", "pa_int96", "pa_empty",
-                                           "pa_legacy_ipc_schema", "duckdb_v1", "duckdb_v2", "duckdb_none",
-                                           "polars_zstd", "polars_small_pages", "robust_v1_zstd",
-                                           "robust_v2_none"),
+                                           "pa_legacy_ipc_schema", "pa_dictionary_values", "pa_declared_types",
+                                           "duckdb_v1", "duckdb_v2", "duckdb_none", "polars_zstd",
+                                           "polars_small_pages", "robust_v1_zstd", "robust_v2_none"),
                          [](const auto& info) { return std::string(info.param); });
 
-// The expectations come from pyarrow's own reading; these pin the types the
-// name bank depends on, so a change in the writers cannot hide a change here.
+// The expectations come from the files' embedded schemas; these pin the
+// types the name bank depends on, so a change in the writers cannot hide a
+// change here.
 struct TypeCase {
   const char* file;
   const char* column;
@@ -97,12 +106,23 @@ TEST(ColumnTypes, FromEmbeddedSchemaOrParquetAnnotations) {
       {"duckdb_v1", "cat8", ColumnType::Utf8, 0, ColumnType::Other},
       {"duckdb_v1", "frequency", ColumnType::Float32, 0, ColumnType::Other},
       {"duckdb_v1", "i8", ColumnType::Int8, 0, ColumnType::Other},
-      // polars stores large strings and unsigned 32-bit category keys.
+      // polars stores large strings, and categories as unsigned 32-bit keys
+      // over large strings.
       {"polars_zstd", "name", ColumnType::LargeUtf8, 0, ColumnType::Other},
-      {"polars_zstd", "cat32", ColumnType::Dictionary, 32, ColumnType::Utf8},
-      {"polars_zstd", "cat8", ColumnType::Dictionary, 32, ColumnType::Utf8},
+      {"polars_zstd", "cat32", ColumnType::Dictionary, 32, ColumnType::LargeUtf8},
+      {"polars_zstd", "cat8", ColumnType::Dictionary, 32, ColumnType::LargeUtf8},
       {"pa_nested", "items", ColumnType::Other, 0, ColumnType::Other},
       {"pa_nested", "pair", ColumnType::Other, 0, ColumnType::Other},
+      // Dictionary values take the declared type, not the one the Parquet
+      // annotation suggests (all of these are UTF-8 or plain byte arrays).
+      {"pa_dictionary_values", "dict_string", ColumnType::Dictionary, 32, ColumnType::Utf8},
+      {"pa_dictionary_values", "dict_large", ColumnType::Dictionary, 32, ColumnType::LargeUtf8},
+      {"pa_dictionary_values", "dict_binary", ColumnType::Dictionary, 32, ColumnType::Binary},
+      {"pa_dictionary_values", "dict16_large", ColumnType::Dictionary, 16, ColumnType::LargeUtf8},
+      {"pa_declared_types", "dict_view", ColumnType::Dictionary, 32, ColumnType::Utf8View},
+      // Byte arrays without a UTF-8 annotation, declared as strings.
+      {"pa_declared_types", "dict_unannotated", ColumnType::Dictionary, 32, ColumnType::Utf8},
+      {"pa_declared_types", "utf8_unannotated", ColumnType::Utf8, 0, ColumnType::Other},
   };
   for (const TypeCase& tc : cases) {
     SCOPED_TRACE(std::string(tc.file) + " " + tc.column);
