@@ -2,16 +2,19 @@
 
 1. Loading: the time the first query takes to build the bank and the resident
    memory the bank adds (from /proc/self/statm, read around the build), next to
-   the file's size and the time pyarrow needs to read the same file, all in one
-   fresh interpreter.
+   the file's size and the time pyarrow's single-threaded read_table needs for
+   the same file (its first read in the process, and its best of three), all in
+   one fresh interpreter. Goals: build at most 2x that read, at most 250 bytes
+   of resident memory per row.
 2. Queries: time per `homophones` call of each method on the country with the
    most names, and for "levenshtein" the same queries through
    `rapidfuzz.process.extract` with the same bound over the same names (their
    lower-cased ASCII forms, which is what the method compares), side by side.
-   Goal: "levenshtein" no slower than rapidfuzz.
+   Goals: "ipa" at most 2x "levenshtein"; "levenshtein" at most 0.7x rapidfuzz
+   on the generated country of 64k names.
 
 The shipped data/first_names.parquet is measured when it exists; a generated
-file (at least 300 000 rows, one country of at least 5 000 names) always is.
+file (at least 300 000 rows, one country of 64k names) always is.
 
     PYTHONPATH=build/<dir>/python python3 bench/bench_realnames.py [--queries N] [--rows N]
 """
@@ -48,14 +51,15 @@ added = resident() - before
 import pyarrow.parquet as pq
 reads = {}
 for threads in (False, True):
-    best = float("inf")
+    times = []
     for _ in range(3):
         start = time.perf_counter()
         table = pq.read_table(path, use_threads=threads)
-        best = min(best, time.perf_counter() - start)
-    reads[threads] = best
+        times.append(time.perf_counter() - start)
+    reads[threads] = times
 print(json.dumps({"build": build, "added": added, "countries": len(countries), "rows": table.num_rows,
-                  "arrow_bytes": table.nbytes, "pyarrow_1": reads[False], "pyarrow_n": reads[True]}))
+                  "arrow_bytes": table.nbytes, "pyarrow_1_first": reads[False][0],
+                  "pyarrow_1": min(reads[False]), "pyarrow_n": min(reads[True])}))
 """
 
 QUERIES = r"""
@@ -177,8 +181,9 @@ def report(label, path, queries):
     print(f"\n== {label}: {path.name}, {size / 1e6:.1f} MB, {load['rows']} rows, {load['countries']} countries")
     print(f"bank build (first query)     {load['build'] * 1e3:8.1f} ms")
     print(f"resident memory it adds      {load['added'] / 1e6:8.1f} MB  ({load['added'] / load['rows']:.0f} B/row)")
-    print(f"pyarrow read_table, 1 thread {load['pyarrow_1'] * 1e3:8.1f} ms  (build / read = "
-          f"{load['build'] / load['pyarrow_1']:.1f})")
+    print(f"pyarrow read_table, 1 thread {load['pyarrow_1_first'] * 1e3:8.1f} ms first, "
+          f"{load['pyarrow_1'] * 1e3:.1f} ms best  (build / read = {load['build'] / load['pyarrow_1_first']:.2f} "
+          f"first, {load['build'] / load['pyarrow_1']:.2f} best; goal: at most 2.0)")
     print(f"pyarrow read_table, threads  {load['pyarrow_n'] * 1e3:8.1f} ms  (its table: {load['arrow_bytes'] / 1e6:.1f} MB)")
     q = fresh(QUERIES, path, queries, names=path)
     print(f"homophones in {q['country']} ({q['names']} names), {q['queries']} queries, best of 3:")
@@ -186,15 +191,16 @@ def report(label, path, queries):
         print(f"  {method:28} {us:9.1f} us/query")
     ratio = q["methods"]["levenshtein"] / q["rapidfuzz"]
     print(f"  {'rapidfuzz.process.extract':28} {q['rapidfuzz']:9.1f} us/query  (same bound 2, same names)")
-    print(f"  levenshtein / rapidfuzz = {ratio:.2f} (goal: at most 1.00); matches on 20 queries: "
-          f"{q['matches'][0]} vs {q['matches'][1]}")
+    print(f"  ipa / levenshtein = {q['methods']['ipa'] / q['methods']['levenshtein']:.2f} (goal: at most 2.0)")
+    print(f"  levenshtein / rapidfuzz = {ratio:.2f} (goal: at most 0.70 on the generated country); "
+          f"matches on 20 queries: {q['matches'][0]} vs {q['matches'][1]}")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--queries", type=int, default=300)
     parser.add_argument("--rows", type=int, default=300_000)
-    parser.add_argument("--big-country", type=int, default=8_000)
+    parser.add_argument("--big-country", type=int, default=64 * 1024)
     args = parser.parse_args()
     print(f"Python {sys.version.split()[0]}")
     if SHIPPED.exists():

@@ -1,7 +1,6 @@
 // Same-sounding names of one country by four methods, and the two distances
 // they are built on.
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include <fmt/format.h>
@@ -10,6 +9,7 @@
 
 #include "failure.hpp"
 #include "realnames/bal_params.hpp"
+#include "realnames/distance.hpp"
 #include "realnames/name_bank.hpp"
 #include "similarity.hpp"
 #include "text.hpp"
@@ -18,7 +18,8 @@
 namespace vantor::realnames {
 namespace {
 
-using Candidate = std::pair<std::string_view, double>;
+// A row of the country and its weight.
+using Candidate = std::pair<RowIndex, double>;
 
 bool needs_escape(char32_t c) {
   if (c == U' ') return false;
@@ -78,10 +79,6 @@ Method parse_method(std::string_view method) {
   fail("unknown method " + quoted(method));
 }
 
-std::vector<char32_t> chars_of(const std::string_view* s) {
-  return s == nullptr ? std::vector<char32_t>{} : text::code_points(*s);
-}
-
 }  // namespace
 
 std::uint64_t levenshtein(std::span<const char32_t> a, std::span<const char32_t> b, std::uint64_t bound) {
@@ -116,117 +113,62 @@ std::uint64_t levenshtein(std::span<const char32_t> a, std::span<const char32_t>
   return previous[lb];
 }
 
-namespace {
-
-// Answers "is the edit distance to the query at most bound?" for many texts,
-// the same answer as levenshtein(query, text, bound) <= bound. A query of up
-// to 64 characters is compared column by column with the bit-parallel
-// algorithm of Myers (in Hyyrö's form for the whole-text distance), one word
-// of state per text character instead of a row of counters.
-class WithinDistance {
- public:
-  WithinDistance(std::span<const char32_t> query, std::uint64_t bound) : query_(query), bound_(bound) {
-    if (query.empty() || query.size() > 64) return;
-    bit_parallel_ = true;
-    ascii_.fill(0);
-    for (std::size_t i = 0; i < query.size(); ++i) {
-      const std::uint64_t bit = std::uint64_t{1} << i;
-      const char32_t c = query[i];
-      if (c < 128) {
-        ascii_[c] |= bit;
-        continue;
-      }
-      auto it = std::find_if(other_.begin(), other_.end(), [c](const auto& e) { return e.first == c; });
-      if (it == other_.end()) {
-        other_.emplace_back(c, bit);
-      } else {
-        it->second |= bit;
-      }
-    }
-    high_ = std::uint64_t{1} << (query.size() - 1);
-  }
-
-  bool operator()(std::span<const char32_t> text) const {
-    const std::size_t m = query_.size();
-    const std::size_t n = text.size();
-    if ((m > n ? m - n : n - m) > bound_) return false;
-    if (!bit_parallel_) return levenshtein(query_, text, bound_) <= bound_;
-    std::uint64_t pv = ~std::uint64_t{0};
-    std::uint64_t mv = 0;
-    std::uint64_t score = m;
-    for (std::size_t j = 0; j < n; ++j) {
-      const std::uint64_t eq = mask(text[j]);
-      const std::uint64_t xv = eq | mv;
-      const std::uint64_t xh = (((eq & pv) + pv) ^ pv) | eq;
-      std::uint64_t ph = mv | ~(xh | pv);
-      std::uint64_t mh = pv & xh;
-      if ((ph & high_) != 0) {
-        ++score;
-      } else if ((mh & high_) != 0) {
-        --score;
-      }
-      // The top row of the table counts the text's characters: +1 per column.
-      ph = (ph << 1) | 1;
-      mh <<= 1;
-      pv = mh | ~(xv | ph);
-      mv = ph & xv;
-      // The remaining columns can lower the score by at most one each.
-      // Compared as a difference: a bound near 2^64 must not wrap around.
-      if (score > bound_ && score - bound_ > n - j - 1) return false;
-    }
-    return score <= bound_;
-  }
-
- private:
-  std::uint64_t mask(char32_t c) const {
-    if (c < 128) return ascii_[c];
-    for (const auto& [other, bits] : other_) {
-      if (other == c) return bits;
-    }
-    return 0;
-  }
-
-  std::span<const char32_t> query_;
-  std::uint64_t bound_;
-  bool bit_parallel_ = false;
-  std::uint64_t high_ = 0;
-  std::array<std::uint64_t, 128> ascii_{};
-  std::vector<std::pair<char32_t, std::uint64_t>> other_;
-};
-
-}  // namespace
-
 double kalvo_ipa_sim(std::span<const char32_t> a, std::span<const char32_t> b) {
   if (a.empty() || b.empty()) return 0.0;
   return static_cast<double>(kalvo::similarity::similarity(std::u32string_view(a.data(), a.size()),
                                                            std::u32string_view(b.data(), b.size()), true));
 }
 
-const std::string_view* NameBank::phonetic_code(std::string_view key, std::string_view country) const {
+std::optional<std::string_view> NameBank::phonetic_code(std::string_view key, std::string_view country) const {
+  const auto k = key_id(key);
   const auto c = country_id(country);
-  if (!c) return nullptr;
-  const auto it = phonetic_of.find(KeyCountry{key, *c});
-  return it == phonetic_of.end() ? nullptr : &it->second;
+  if (!k || !c) return std::nullopt;
+  const KeyCountry* entry = find_key_country(*k, *c);
+  if (entry == nullptr || entry->code == NONE) return std::nullopt;
+  return codes[entry->code];
 }
 
-const std::string_view* NameBank::ipa(std::string_view key, std::string_view country) const {
+Chars NameBank::ipa(std::string_view key, std::string_view country) const {
+  const auto k = key_id(key);
   const auto c = country_id(country);
-  if (!c) return nullptr;
-  const auto it = ipa_of.find(KeyCountry{key, *c});
-  return it == ipa_of.end() ? nullptr : &it->second;
+  if (!k || !c) return {};
+  const KeyCountry* entry = find_key_country(*k, *c);
+  return entry == nullptr ? Chars{} : ipa_span(entry->ipa);
 }
 
-const NameShares* NameBank::find_phonetic_group(std::string_view country, std::string_view code) const {
+std::optional<PhoneticGroup> NameBank::find_phonetic_group(std::string_view country, std::string_view code) const {
   const auto c = country_id(country);
-  if (!c) return nullptr;
-  const auto it = phonetic_groups.find(CountryCode{*c, code});
-  return it == phonetic_groups.end() ? nullptr : &it->second;
+  const auto p = codes.find(code);
+  if (!c || !p) return std::nullopt;
+  const auto first = group_code.begin() + first_group[*c];
+  const auto last = group_code.begin() + first_group[*c + 1];
+  const auto it = std::lower_bound(first, last, *p);
+  if (it == last || *it != *p) return std::nullopt;
+  const auto g = static_cast<std::size_t>(it - group_code.begin());
+  const std::size_t begin = first_member[g];
+  const std::size_t size = first_member[g + 1] - begin;
+  return PhoneticGroup{std::span<const RowIndex>(member_row).subspan(begin, size),
+                       std::span<const double>(member_share).subspan(begin, size)};
 }
 
-const NameRows* NameBank::rows_of(std::string_view country) const {
+RowRange NameBank::rows_of(CountryId country) const {
+  if (country + std::size_t{1} >= first_row.size()) return {};
+  return RowRange{first_row[country], first_row[country + 1]};
+}
+
+std::optional<RowIndex> NameBank::find_row(CountryId country, NameId name) const {
+  const RowRange range = rows_of(country);
+  for (RowIndex r = range.first; r < range.last; ++r) {
+    if (row_name[r] == name) return r;
+  }
+  return std::nullopt;
+}
+
+std::optional<RowIndex> NameBank::find_row(std::string_view country, std::string_view name) const {
   const auto c = country_id(country);
-  if (!c) return nullptr;
-  return &rows[*c];
+  const auto n = names.find(name);
+  if (!c || !n) return std::nullopt;
+  return find_row(*c, *n);
 }
 
 std::vector<Homophone> NameBank::homophones(std::string_view name, std::string_view country, std::string_view method,
@@ -234,49 +176,68 @@ std::vector<Homophone> NameBank::homophones(std::string_view name, std::string_v
                                             std::optional<std::uint64_t> max_distance) const {
   const std::string q = lookup_key(name);
   const Method m = parse_method(method);
-  const NameRows* country_rows = rows_of(country);
+  // Lower-case forms of names are keys: a name's form equals q exactly when
+  // its key is q's, and no name's does when q is no key.
+  const std::optional<KeyId> q_key = key_id(q);
+  const auto is_query = [&](RowIndex r) { return q_key && key_of_name[row_name[r]] == *q_key; };
+  const std::optional<CountryId> c = country_id(country);
+  const RowRange rows = c ? rows_of(*c) : RowRange{};
+  const KeyCountry* entry = c && q_key ? find_key_country(*q_key, *c) : nullptr;
+  // Empty when the query has none in the country.
+  const Chars query_ipa = entry == nullptr ? Chars{} : ipa_span(entry->ipa);
+  const std::string_view code = entry == nullptr || entry->code == NONE ? std::string_view{} : codes[entry->code];
   std::vector<Candidate> work;
 
   switch (m) {
     case Method::Metaphone: {
-      const std::string_view* code = phonetic_code(q, country);
-      if (code == nullptr) break;
-      const NameShares* group = find_phonetic_group(country, *code);
-      if (group == nullptr) break;
-      work.reserve(group->size());
-      for (const auto& [n, share] : *group) work.emplace_back(n, share);
+      if (code.empty()) break;
+      const auto group = find_phonetic_group(country, code);
+      if (!group) break;
+      work.reserve(group->rows.size());
+      for (std::size_t i = 0; i < group->rows.size(); ++i) work.emplace_back(group->rows[i], group->shares[i]);
       break;
     }
     case Method::Ipa: {
-      if (country_rows == nullptr) break;
+      if (rows.empty()) break;
       const std::uint64_t d = max_distance.value_or(1);
-      const std::vector<char32_t> query_ipa = chars_of(ipa(q, country));
       if (query_ipa.empty()) break;
       const double threshold = std::max(1.0 + static_cast<double>(d) * -0.07, 0.6);
-      for (const auto& [n, row] : *country_rows) {
-        if (row.ipa_chars.empty()) continue;
-        if (kalvo_ipa_sim(query_ipa, row.ipa_chars) >= threshold) work.emplace_back(n, row.share);
+      const IpaAtLeast similar(query_ipa, threshold);
+      for (RowIndex r = rows.first; r < rows.last; ++r) {
+        const Chars text = ipa_of(r);
+        if (text.empty()) continue;
+        if (similar(text)) work.emplace_back(r, row_share[r]);
       }
       break;
     }
     case Method::Levenshtein: {
-      if (country_rows == nullptr) break;
+      if (rows.empty()) break;
       const std::uint64_t d = max_distance.value_or(2);
       const std::vector<char32_t> query = text::code_points(q);
       if (query.empty()) break;
       const WithinDistance near(query, d);
-      for (const auto& [n, row] : *country_rows) {
-        if (row.ascii_chars.empty()) continue;
-        if (near(row.ascii_chars)) work.emplace_back(n, row.share);
+      // Rows are ordered by length: only those within d of the query's
+      // length can match, and the empty ones never count.
+      const std::uint64_t shortest = std::max<std::uint64_t>(1, query.size() > d ? query.size() - d : 0);
+      const std::uint64_t longest = d > UINT64_MAX - query.size() ? UINT64_MAX : query.size() + d;
+      const auto length = [&](RowIndex r) { return ascii_ends[r + 1] - ascii_ends[r]; };
+      RowIndex r = rows.first;
+      for (RowIndex after = rows.last; r < after;) {
+        const RowIndex mid = r + (after - r) / 2;
+        if (length(mid) < shortest) {
+          r = mid + 1;
+        } else {
+          after = mid;
+        }
+      }
+      for (; r < rows.last && length(r) <= longest; ++r) {
+        if (near(ascii_of(r))) work.emplace_back(r, row_share[r]);
       }
       break;
     }
     case Method::Balanced: {
       // Without the country's rows the parameters are not needed, so not read.
-      if (country_rows == nullptr) break;
-      const std::vector<char32_t> query_ipa = chars_of(ipa(q, country));
-      const std::string_view* code_cell = phonetic_code(q, country);
-      const std::string_view code = code_cell == nullptr ? std::string_view{} : *code_cell;
+      if (rows.empty()) break;
       const std::vector<char32_t> query = text::code_points(q);
 
       const BalanceRow& tuning = bal_params().row_for(country);
@@ -284,66 +245,64 @@ std::vector<Homophone> NameBank::homophones(std::string_view name, std::string_v
       const double lo = tuning.min;
       const std::uint64_t cap = max_distance.value_or(tuning.cap);
 
-      keys::TextSet<std::string_view> candidates;
+      // Each name at most once: the rows of the group and of the near transcriptions.
+      std::vector<RowIndex> candidates;
       if (!code.empty()) {
-        if (const NameShares* group = find_phonetic_group(country, code); group != nullptr) {
-          for (const auto& entry : *group) candidates.insert(entry.first);
+        if (const auto group = find_phonetic_group(country, code)) {
+          candidates.assign(group->rows.begin(), group->rows.end());
         }
       }
       if (!query_ipa.empty()) {
         const WithinDistance near(query_ipa, cap);
-        for (const auto& [n, row] : *country_rows) {
-          if (!row.ipa_chars.empty() && near(row.ipa_chars)) candidates.insert(n);
+        for (RowIndex r = rows.first; r < rows.last; ++r) {
+          const Chars text = ipa_of(r);
+          if (!text.empty() && near(text)) candidates.push_back(r);
         }
       }
+      std::sort(candidates.begin(), candidates.end());
+      candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
 
       const double rest = 1.0 - w;
-      for (const std::string_view candidate : candidates) {
-        const auto found = country_rows->find(candidate);
-        if (found == country_rows->end()) continue;
-        const NameRow& r = found->second;
-        const double s = kalvo_ipa_sim(query_ipa, r.ipa_chars);
+      const IpaSimilarity similarity(query_ipa);
+      for (const RowIndex r : candidates) {
+        const Chars ascii = ascii_of(r);
+        const Chars row_ipa = ipa_of(r);
+        const double s = similarity(row_ipa);
         double lev = 0.0;
-        if (!query.empty() && !r.ascii_chars.empty()) {
-          const std::size_t longest = std::max(query.size(), r.ascii_chars.size());
-          lev = 1.0 - static_cast<double>(levenshtein(query, r.ascii_chars, longest)) / static_cast<double>(longest);
+        if (!query.empty() && !ascii.empty()) {
+          const std::size_t longest = std::max(query.size(), ascii.size());
+          lev = 1.0 - static_cast<double>(levenshtein(query, ascii, longest)) / static_cast<double>(longest);
         }
-        const double same = !code.empty() && code == r.phonetic ? 1.0 : 0.0;
+        // Codes are numbered by text: the same number is the same code.
+        const double same = !code.empty() && row_code[r] == entry->code ? 1.0 : 0.0;
         double score;
-        if (!query_ipa.empty() && !r.ipa_chars.empty()) {
+        if (!query_ipa.empty() && !row_ipa.empty()) {
           score = std::min(0.05 * same + (w * s + rest * lev), 1.0);
         } else {
           score = std::min(0.05 * same + (0.5 * lev + 0.5 * same), 1.0);
         }
         // The query's own name stays even when it scores low.
-        if (score >= lo || text::to_lower(candidate) == q) work.emplace_back(candidate, score * r.share);
+        if (score >= lo || is_query(r)) work.emplace_back(r, score * row_share[r]);
       }
       break;
     }
   }
 
-  if (!include_self) {
-    std::erase_if(work, [&](const Candidate& c) { return text::to_lower(c.first) == q; });
-  }
+  if (!include_self) std::erase_if(work, [&](const Candidate& e) { return is_query(e.first); });
   if (work.empty()) return {};
   double total = 0.0;
-  for (const Candidate& c : work) total += c.second;
+  for (const Candidate& e : work) total += e.second;
   if (total < 1e-12) total = 1e-12;
-  for (Candidate& c : work) c.second /= total;
+  for (Candidate& e : work) e.second /= total;
   std::stable_sort(work.begin(), work.end(), [](const Candidate& a, const Candidate& b) { return a.second > b.second; });
   if (top < work.size()) work.resize(static_cast<std::size_t>(top));
 
-  const std::vector<char32_t> query_ipa = chars_of(ipa(q, country));
+  // Every entry is a row of the country, which holds its transcription.
   std::vector<Homophone> out;
   out.reserve(work.size());
-  for (const auto& [n, probability] : work) {
-    double similarity = 0.0;
-    if (country_rows != nullptr) {
-      if (const auto found = country_rows->find(n); found != country_rows->end()) {
-        similarity = kalvo_ipa_sim(query_ipa, found->second.ipa_chars);
-      }
-    }
-    out.emplace_back(std::string(n), probability, similarity);
+  const IpaSimilarity similarity(query_ipa);
+  for (const auto& [r, probability] : work) {
+    out.emplace_back(std::string(row_name_text(r)), probability, similarity(ipa_of(r)));
   }
   return out;
 }

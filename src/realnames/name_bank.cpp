@@ -1,16 +1,34 @@
 // Building the name bank from the names file, batch by batch.
+//
+// One pass over the rows turns each kept row into numbers (name, country,
+// code, the key of its ASCII form) and feeds, in file order, the pools, the
+// gender sums over all countries and one record per (country, name) pair,
+// per (key, country) entry and per phonetic-group entry: every sum adds its
+// terms in file order as it goes. Names, keys, codes and countries are
+// numbered on first sight, and a name is lower-cased once, not once per row.
+// The finishing step lays the records out as the bank's flat arrays, with
+// radix sorts on numbers. Freshly touched memory is much of the cost of the
+// build, so the records are small and scratch arrays are reused.
 #include "realnames/name_bank.hpp"
 
+#include <algorithm>
+#include <array>
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 
 #include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <unistd.h>
 
+#include <absl/container/flat_hash_map.h>
 #include <fmt/format.h>
+#include <unicode/utf8.h>
 
 #include "failure.hpp"
 #include "parquet/reader.hpp"
@@ -23,8 +41,83 @@
 namespace vantor::realnames {
 namespace {
 
-using Cells = std::vector<std::optional<std::string_view>>;
+// ---------------------------------------------------------------- UTF-8
 
+// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF),
+// eight ASCII bytes at a time: most cells of the names file are ASCII.
+bool valid_utf8(std::string_view s) {
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const std::size_t n = s.size();
+  std::size_t i = 0;
+  while (i < n) {
+    while (i + 8 <= n) {
+      std::uint64_t word;
+      std::memcpy(&word, p + i, 8);
+      if ((word & 0x8080808080808080ULL) != 0) break;
+      i += 8;
+    }
+    if (i == n) break;
+    const unsigned char lead = p[i];
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t extra;
+    unsigned char lo = 0x80;
+    unsigned char hi = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      extra = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      extra = 2;
+      if (lead == 0xE0) lo = 0xA0;
+      if (lead == 0xED) hi = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      extra = 3;
+      if (lead == 0xF0) lo = 0x90;
+      if (lead == 0xF4) hi = 0x8F;
+    } else {
+      return false;
+    }
+    if (n - i <= extra) return false;
+    if (p[i + 1] < lo || p[i + 1] > hi) return false;
+    for (std::size_t k = 2; k <= extra; ++k) {
+      if ((p[i + k] & 0xC0) != 0x80) return false;
+    }
+    i += extra + 1;
+  }
+  return true;
+}
+
+// Writes the scalar values of checked UTF-8 text from `out` on (count_chars
+// of them) and returns where they end.
+char32_t* write_chars(char32_t* out, std::string_view s) {
+  const auto* p = reinterpret_cast<const std::uint8_t*>(s.data());
+  const auto n = static_cast<std::int32_t>(s.size());
+  std::int32_t i = 0;
+  while (i < n) {
+    if (p[i] < 0x80) {
+      *out++ = p[i++];
+      continue;
+    }
+    UChar32 c;
+    U8_NEXT_OR_FFFD(p, i, n, c);
+    *out++ = static_cast<char32_t>(c);
+  }
+  return out;
+}
+
+// Scalar values in checked UTF-8 text: every byte that is no continuation byte.
+std::size_t count_chars(std::string_view s) {
+  std::size_t n = 0;
+  for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return n;
+}
+
+[[noreturn]] void invalid_utf8(std::string_view column, std::int64_t row) {
+  fail(fmt::format("record batch: invalid UTF-8 in column '{}' (row {})", column, row));
+}
+
+// ---------------------------------------------------------------- columns
 
 // Offsets of a string array must rise within its data; the reader checks this
 // already, but a view past the end would be a silent memory fault here.
@@ -56,7 +149,103 @@ const parquet::Column& find_column(const parquet::RecordBatch& batch, std::strin
   }
 }
 
-// A float column read as optional 64-bit floats, without copying it.
+// Row i's bit of 64 rows from `base` (a multiple of 64), rows past the end clear.
+std::uint64_t rows_from(const parquet::Column& c, std::int64_t base) {
+  const std::int64_t left = c.length - base;
+  const std::uint64_t in_range = left >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << left) - 1;
+  if (c.validity.empty()) return in_range;
+  const auto byte = static_cast<std::size_t>(base >> 3);
+  const std::size_t available = std::min<std::size_t>(8, c.validity.size() - byte);
+  std::uint64_t bits = 0;
+  for (std::size_t k = 0; k < available; ++k) bits |= std::uint64_t{c.validity[byte + k]} << (8 * k);
+  return bits & in_range;
+}
+
+// A string column read in place, with the checks and the types of
+// col_strings: Utf8, or a dictionary with signed 32-bit keys over Utf8; any
+// other type reads as all null.
+class StringCells {
+ public:
+  enum class Kind { Null, Plain, Dictionary };
+
+  explicit StringCells(const parquet::Column& c) : column_(c) {
+    using parquet::ColumnType;
+    if (c.type == ColumnType::Utf8) {
+      check_offsets(c, c.length);
+      kind_ = Kind::Plain;
+    } else if (c.type == ColumnType::Dictionary && c.dictionary_key_bits == 32 && c.dictionary_key_signed) {
+      if (c.dictionary_value_type != ColumnType::Utf8) {
+        fail(fmt::format("column {}: dictionary values must be utf8 strings, found {}", c.name,
+                         parquet::column_type_name(c.dictionary_value_type)));
+      }
+      check_offsets(c, c.dictionary_size);
+      const auto n = static_cast<std::size_t>(c.length < 0 ? 0 : c.length);
+      if (c.keys.size() < n) fail(fmt::format("column {}: {} keys for {} rows", c.name, c.keys.size(), n));
+      for (std::size_t i = 0; i < n; ++i) {
+        const std::int32_t key = c.keys[i];
+        if ((key < 0 || key >= c.dictionary_size) && c.is_valid(static_cast<std::int64_t>(i))) {
+          fail(fmt::format("column {}: dictionary key {} outside a dictionary of {}", c.name, key,
+                           c.dictionary_size));
+        }
+      }
+      kind_ = Kind::Dictionary;
+    }
+  }
+
+  Kind kind() const { return kind_; }
+  bool present(std::int64_t i) const { return kind_ != Kind::Null && column_.is_valid(i); }
+  // The text of a present cell.
+  std::string_view at(std::int64_t i) const {
+    return kind_ == Kind::Plain ? column_.value(i) : column_.value(key(i));
+  }
+  std::int32_t key(std::int64_t i) const { return column_.keys[static_cast<std::size_t>(i)]; }
+  std::size_t entries() const { return static_cast<std::size_t>(column_.dictionary_size); }
+  std::string_view entry(std::int32_t k) const { return column_.value(k); }
+  // Present cells among the 64 rows from base.
+  std::uint64_t present_from(std::int64_t base) const { return kind_ == Kind::Null ? 0 : rows_from(column_, base); }
+
+  // Fails naming the column and the file row of the first present cell that
+  // is not UTF-8. The whole value buffer is checked at once: it is valid with
+  // every cell starting on a character exactly when every cell is valid (the
+  // cells cover it end to end); only a failure looks at the cells one by one,
+  // and a dictionary's values are checked once, not once per row.
+  void check_utf8(std::int64_t first_row) const {
+    if (kind_ == Kind::Null) return;
+    const std::int64_t values = kind_ == Kind::Plain ? column_.length : column_.dictionary_size;
+    if (all_valid(values)) return;
+    const std::int64_t n = column_.length;
+    if (kind_ == Kind::Plain) {
+      for (std::int64_t i = 0; i < n; ++i) {
+        if (present(i) && !valid_utf8(column_.value(i))) invalid_utf8(column_.name, first_row + i);
+      }
+      return;
+    }
+    std::vector<bool> bad(entries());
+    for (std::int64_t k = 0; k < values; ++k) bad[static_cast<std::size_t>(k)] = !valid_utf8(column_.value(k));
+    for (std::int64_t i = 0; i < n; ++i) {
+      if (present(i) && bad[static_cast<std::size_t>(key(i))]) invalid_utf8(column_.name, first_row + i);
+    }
+  }
+
+ private:
+  bool all_valid(std::int64_t values) const {
+    if (values <= 0) return true;
+    const auto& offsets = column_.offsets;
+    const auto begin = static_cast<std::size_t>(offsets.front());
+    const auto end = static_cast<std::size_t>(offsets[static_cast<std::size_t>(values)]);
+    if (!valid_utf8(std::string_view(column_.data).substr(begin, end - begin))) return false;
+    for (std::int64_t i = 1; i < values; ++i) {
+      const auto o = static_cast<std::size_t>(offsets[static_cast<std::size_t>(i)]);
+      if (o < end && (static_cast<unsigned char>(column_.data[o]) & 0xC0) == 0x80) return false;
+    }
+    return true;
+  }
+
+  const parquet::Column& column_;
+  Kind kind_ = Kind::Null;
+};
+
+// A float column read in place.
 class FloatCells {
  public:
   explicit FloatCells(const parquet::Column& c) : column_(c) {
@@ -67,16 +256,18 @@ class FloatCells {
       fail(fmt::format("column {}: {} values for {} rows", c.name, c.floats.size(), c.length));
     }
   }
-  // The cell widened to 64 bits when present and above 0 (NaN is not), else fallback.
-  double positive_or(std::int64_t i, double fallback) const {
-    if (!column_.is_valid(i)) return fallback;
-    const double v = column_.floats[static_cast<std::size_t>(i)];
-    return v > 0.0 ? v : fallback;
+  // The cell when present and above 0 (NaN is not), else 0.
+  float positive(std::int64_t i) const {
+    if (!column_.is_valid(i)) return 0.0f;
+    const float v = column_.floats[static_cast<std::size_t>(i)];
+    return v > 0.0f ? v : 0.0f;
   }
 
  private:
   const parquet::Column& column_;
 };
+
+float positive(std::optional<float> cell) { return cell && *cell > 0.0f ? *cell : 0.0f; }
 
 struct FileCloser {
   int fd;
@@ -85,151 +276,731 @@ struct FileCloser {
   }
 };
 
-// The row as the feeding steps see it, after the filter.
-struct Row {
-  std::string_view name;
-  std::optional<std::string_view> name_ascii;
-  std::optional<std::string_view> country;
-  char gender;
-  double frequency;
-  double share;
-  std::string_view phonetic;
-  std::string_view ipa;
+// The arrays a sort works in, kept for the next sort.
+struct SortScratch {
+  std::vector<std::uint64_t> keys;
+  std::vector<std::uint32_t> values;
+  std::vector<std::size_t> start;
 };
 
-void add_sums(GenderSums& sums, char gender, double frequency) {
-  if (gender == 'm') {
-    sums.male += frequency;
-  } else {
-    sums.female += frequency;
+// Sorts the entries (keys[i], values[i]) by key, entries with equal keys
+// keeping their order; every key is below 2^bits. Least significant digit
+// first, so each pass is stable.
+void sort_entries(std::vector<std::uint64_t>& keys, std::vector<std::uint32_t>& values, unsigned bits,
+                  SortScratch& scratch) {
+  const std::size_t n = keys.size();
+  if (n < 2 || bits == 0) return;
+  // Digits of up to 13 bits: the counters stay in the cache, and the keys
+  // of a names file take two passes.
+  const unsigned passes = (bits + 12) / 13;
+  const unsigned digit = (bits + passes - 1) / passes;
+  const std::size_t buckets = std::size_t{1} << digit;
+  scratch.keys.resize(n);
+  scratch.values.resize(n);
+  scratch.start.resize(buckets);
+  for (unsigned shift = 0; shift < bits; shift += digit) {
+    std::fill(scratch.start.begin(), scratch.start.end(), 0);
+    for (const std::uint64_t k : keys) ++scratch.start[(k >> shift) & (buckets - 1)];
+    // A digit the same in every key leaves the order as it is.
+    if (std::find(scratch.start.begin(), scratch.start.end(), n) != scratch.start.end()) continue;
+    std::size_t sum = 0;
+    for (std::size_t& s : scratch.start) sum += std::exchange(s, sum);
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t at = scratch.start[(keys[i] >> shift) & (buckets - 1)]++;
+      scratch.keys[at] = keys[i];
+      scratch.values[at] = values[i];
+    }
+    keys.swap(scratch.keys);
+    values.swap(scratch.values);
   }
 }
 
-// Fills one bank. Texts are copied into the bank's arena the first time a map
-// needs them; a text already held as some map's key is reused from there, so
-// the common texts (names, keys, codes) are stored once without a separate
-// table of every text seen.
-class Builder {
- public:
-  explicit Builder(NameBank& b) : b_(b) {}
+unsigned bits_for(std::size_t count) { return static_cast<unsigned>(std::bit_width(count)); }
 
-  void feed(const Row& r) {
-    const CountryId c = r.country ? country(*r.country) : NO_COUNTRY;
+// Pairs and entries are numbered with 31 bits (a transcription reference
+// uses the 32nd, and the phonetic-group entries count on from the pairs).
+constexpr std::size_t MAX_ROWS = (std::size_t{1} << 31) - 1;
+// The row arrays are sized for at most this many rows up front; beyond, they grow.
+constexpr std::int64_t RESERVE_LIMIT = std::int64_t{1} << 22;
 
-    const std::string k1 = text::to_lower(r.name);
-    // The lower-case ASCII form (the name's own key when the cell is null).
-    const std::string ascii_lower = r.name_ascii ? text::to_lower(*r.name_ascii) : k1;
-    const bool has_k2 = r.name_ascii.has_value() && ascii_lower != k1;
+}  // namespace
 
-    // The name as written, the phonetic code and the transcription, as stored.
-    std::string_view name;
-    std::string_view phonetic;
-    // Only the maps of rows with a country hold transcriptions.
-    const std::string_view ipa = r.ipa.empty() || c == NO_COUNTRY ? std::string_view{} : b_.text.copy(r.ipa);
-    NameRows* country_rows = nullptr;
-    NameRows::iterator row;
-    if (c != NO_COUNTRY) {
-      country_rows = &b_.rows[c];
-      row = country_rows->find(r.name);
-      name = row != country_rows->end() ? row->first : b_.text.copy(r.name);
-    } else {
-      name = b_.text.copy(r.name);
+// ---------------------------------------------------------------- the builder
+
+struct BankBuilder::State {
+  NameBank bank;
+
+  // Pools as rows come: of each country (at country * 2 + female) and the
+  // two over all countries.
+  std::vector<Pool> country_pools;
+  Pool common_pools[2];
+
+  // (country, name) pairs in the order first seen: the first row sets the
+  // texts, every row adds its share. A pair also holds the phonetic-group
+  // entry (country, code of its first row, name), the one almost every row
+  // of a name adds to.
+  struct Pair {
+    std::uint64_t ipa_begin;  // the transcription is ipa_text[ipa_begin, ipa_begin + ipa_size)
+    double share;
+    double code_share;  // of the rows with `code`
+    NameId name;
+    KeyId ascii;
+    CodeId code;
+    CountryId country;
+    std::uint32_t ipa_size;
+    std::uint32_t member;  // its first entry for another code, NONE when none
+  };
+  std::vector<Pair> pairs;
+  // The other (country, code, name) entries of the phonetic groups, chained by pair.
+  struct Member {
+    double share;
+    std::uint32_t pair;
+    CodeId code;
+  };
+  std::vector<Member> members;
+  std::vector<CountryId> member_country;
+  std::vector<std::uint32_t> next_member;
+  // (key, country) entries: the bank's own, with `ipa` for now a pair's
+  // number (the transcription of its first row) or, with OWN_IPA set, a
+  // number of own_ipa (a transcription that differs from its pair's).
+  std::vector<KeyCountry> entries;
+  std::vector<KeyId> entry_key;
+  static constexpr std::uint32_t OWN_IPA = std::uint32_t{1} << 31;
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> own_ipa;  // (begin, size) in ipa_text
+  std::string ipa_text;
+
+  // Finding a row's pair and entries. Names files come grouped by country:
+  // while every country's rows form one run, a name's or key's latest pair or
+  // entry is the one of the current country if there is one, so these hints
+  // settle it without a search. A country seen again after another switches
+  // the build to hash maps of every pair and entry.
+  struct Hint {
+    std::uint32_t index = NONE;
+    CountryId country = NO_COUNTRY;
+  };
+  // What a row reads of its name and keys, together, so one cache line
+  // brings each.
+  struct NameInfo {
+    KeyId key;  // the key of the name
+    Hint pair;
+    // The code of the name's last row with one: a name keeps its code from
+    // country to country, so most rows find theirs here.
+    CodeId code = NONE;
+  };
+  struct KeyInfo {
+    GenderSums sums;  // over all countries
+    Hint entry;
+  };
+  std::vector<NameInfo> name_info;  // by name
+  std::vector<KeyInfo> key_info;    // by key
+  CountryId current = NO_COUNTRY;
+  std::vector<bool> left;  // by country: its run has ended
+  bool by_map = false;
+  absl::flat_hash_map<std::uint64_t, std::uint32_t> pair_map;   // (country, name)
+  absl::flat_hash_map<std::uint64_t, std::uint32_t> entry_map;  // (country, key)
+
+  static std::uint64_t pack(CountryId c, std::uint32_t id) { return std::uint64_t{c} << 32 | id; }
+
+  void enter(CountryId c) {
+    if (c == current) return;
+    if (current != NO_COUNTRY) left[current] = true;
+    if (left.size() <= c) left.resize(std::size_t{c} + 1);
+    current = c;
+    if (!left[c] || by_map) return;
+    by_map = true;
+    pair_map.reserve(2 * pairs.size());
+    for (std::size_t p = 0; p < pairs.size(); ++p) {
+      pair_map.emplace(pack(pairs[p].country, pairs[p].name), static_cast<std::uint32_t>(p));
     }
+    entry_map.reserve(2 * entries.size());
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+      entry_map.emplace(pack(entries[e].country, entry_key[e]), static_cast<std::uint32_t>(e));
+    }
+  }
 
-    // Pools: the country's, then the one over all countries.
-    const auto add_to_pool = [&](CountryId pool_country) {
-      Pool& pool = b_.pools[PoolKey{pool_country, r.gender}];
-      const double last = pool.weights.empty() ? 0.0 : pool.weights.back();
-      pool.names.push_back(name);
-      pool.weights.push_back(last + r.frequency);
-    };
-    if (c != NO_COUNTRY) add_to_pool(c);
-    add_to_pool(NO_COUNTRY);
+  // The number of the (c, id) pair or entry, or make()'s when there is none.
+  template <typename Make>
+  std::uint32_t find_or_make(Hint& hint, absl::flat_hash_map<std::uint64_t, std::uint32_t>& map, std::uint32_t id,
+                             CountryId c, Make&& make) {
+    if (by_map) {
+      const auto [it, added] = map.try_emplace(pack(c, id), NONE);
+      if (added) it->second = make();
+      return it->second;
+    }
+    if (hint.country != c) hint = Hint{make(), c};
+    return hint.index;
+  }
 
-    if (c != NO_COUNTRY) {
-      if (!r.phonetic.empty()) {
-        auto group = b_.phonetic_groups.find(CountryCode{c, r.phonetic});
-        if (group == b_.phonetic_groups.end()) {
-          group = b_.phonetic_groups.emplace(CountryCode{c, b_.text.copy(r.phonetic)}, NameShares{}).first;
-        }
-        phonetic = group->first.code;
-        group->second[name] += r.share;
+  std::string lower;    // scratch for lower-casing
+  std::string lowered;  // the lower-case forms a block of rows looks up
+
+  // Appends the lower-case form of text.
+  static void append_lower(std::string& out, std::string_view text) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+      const std::size_t at = out.size();
+      out.append(text);
+      for (std::size_t i = at; i < out.size(); ++i) {
+        if (out[i] >= 'A' && out[i] <= 'Z') out[i] = static_cast<char>(out[i] - 'A' + 'a');
       }
-      if (row == country_rows->end()) {
-        country_rows->emplace(name, NameRow{chars(ascii_lower), chars(r.ipa), phonetic, r.share});
+      return;
+    }
+    out.append(text::to_lower(text));
+  }
+
+  KeyId key_of(std::string_view text) {
+    lower.clear();
+    append_lower(lower, text);
+    return bank.keys.intern(lower);
+  }
+
+  NameId name_id(std::string_view s) {
+    bool added = false;
+    const NameId n = bank.names.intern(s, TextTable::hash(s), added);
+    if (added) name_info.push_back(NameInfo{key_of(s), Hint{}, NONE});
+    return n;
+  }
+
+  static void append(Pool& pool, NameId n, double frequency) {
+    const double last = pool.weights.empty() ? 0.0 : pool.weights.back();
+    pool.names.push_back(n);
+    pool.weights.push_back(last + frequency);
+  }
+
+  std::string_view ipa_at(std::uint64_t begin, std::uint32_t size) const {
+    return std::string_view(ipa_text).substr(begin, size);
+  }
+
+  void add_to_entry(KeyId key, CountryId c, bool is_female, double f, CodeId code, std::uint32_t ipa) {
+    const std::uint32_t e = find_or_make(key_info[key].entry, entry_map, key, c, [&] {
+      entries.push_back(KeyCountry{GenderSums{}, c, NONE, NONE});
+      entry_key.push_back(key);
+      return static_cast<std::uint32_t>(entries.size() - 1);
+    });
+    KeyCountry& entry = entries[e];
+    (is_female ? entry.sums.female : entry.sums.male) += f;
+    // The last non-empty code and transcription win.
+    if (code != NONE) entry.code = code;
+    if (ipa != NONE) entry.ipa = ipa;
+  }
+
+  // Feeds one kept row to everything it feeds, in file order.
+  void keep(NameId n, CountryId c, bool is_female, float frequency, float share, CodeId code, KeyId ascii,
+            std::string_view ipa) {
+    const double f = frequency > 0.0f ? static_cast<double>(frequency) : 1e-6;
+    if (c != NO_COUNTRY) {
+      if (country_pools.size() <= 2 * std::size_t{c} + 1) country_pools.resize(2 * (std::size_t{c} + 1));
+      append(country_pools[2 * std::size_t{c} + (is_female ? 1 : 0)], n, f);
+    }
+    append(common_pools[is_female ? 1 : 0], n, f);
+    const KeyId key = name_info[n].key;
+    if (key_info.size() < bank.keys.size()) key_info.resize(bank.keys.size());
+    GenderSums& sums = key_info[key].sums;
+    (is_female ? sums.female : sums.male) += f;
+    if (ascii != key) (is_female ? key_info[ascii].sums.female : key_info[ascii].sums.male) += f;
+    if (c == NO_COUNTRY) return;
+
+    if (std::max({pairs.size(), entries.size(), members.size(), own_ipa.size()}) >= MAX_ROWS) {
+      fail("names file: too many rows");
+    }
+    const double s = share > 0.0f ? static_cast<double>(share) : 1e-9;
+    enter(c);
+    const std::uint32_t p = find_or_make(name_info[n].pair, pair_map, n, c, [&] {
+      pairs.push_back(
+          Pair{ipa_text.size(), 0.0, 0.0, n, ascii, code, c, static_cast<std::uint32_t>(ipa.size()), NONE});
+      ipa_text.append(ipa);
+      return static_cast<std::uint32_t>(pairs.size() - 1);
+    });
+    Pair& pair = pairs[p];
+    pair.share += s;
+    if (code != NONE && code == pair.code) {
+      pair.code_share += s;
+    } else if (code != NONE) {
+      std::uint32_t m = pair.member;
+      while (m != NONE && members[m].code != code) m = next_member[m];
+      if (m == NONE) {
+        m = static_cast<std::uint32_t>(members.size());
+        members.push_back(Member{0.0, p, code});
+        member_country.push_back(c);
+        next_member.push_back(pair.member);
+        pair.member = m;
+      }
+      members[m].share += s;
+    }
+    std::uint32_t ipa_ref = NONE;
+    if (!ipa.empty()) {
+      if (ipa == ipa_at(pair.ipa_begin, pair.ipa_size)) {
+        ipa_ref = p;
       } else {
-        row->second.share += r.share;
+        ipa_ref = OWN_IPA | static_cast<std::uint32_t>(own_ipa.size());
+        own_ipa.emplace_back(ipa_text.size(), static_cast<std::uint32_t>(ipa.size()));
+        ipa_text.append(ipa);
+      }
+    }
+    add_to_entry(key, c, is_female, f, code, ipa_ref);
+    if (ascii != key) add_to_entry(ascii, c, is_female, f, code, ipa_ref);
+  }
+
+  void add_batch(const parquet::RecordBatch& batch, std::int64_t first_row);
+  NameBank finish();
+};
+
+BankBuilder::BankBuilder(std::int64_t expected_rows) : state_(std::make_unique<State>()) {
+  // Names and keys are somewhat fewer than rows; the arrays are only
+  // reserved, their pages touched as rows come.
+  const auto rows = static_cast<std::size_t>(std::clamp<std::int64_t>(expected_rows, 0, RESERVE_LIMIT));
+  State& s = *state_;
+  for (Pool& pool : s.common_pools) {
+    pool.names.reserve(rows);
+    pool.weights.reserve(rows);
+  }
+  s.pairs.reserve(rows);
+  s.entries.reserve(rows + rows / 4);
+  s.entry_key.reserve(rows + rows / 4);
+  s.bank.names.reserve(rows / 2);
+  s.bank.keys.reserve(rows / 2);
+  s.name_info.reserve(s.bank.names.room());
+  s.key_info.reserve(s.bank.keys.room());
+}
+
+BankBuilder::~BankBuilder() = default;
+
+void BankBuilder::add(const RowCells& cells) {
+  State& s = *state_;
+  const std::pair<const char*, std::optional<std::string_view>> texts[] = {
+      {"name", cells.name},       {"name_ascii", cells.name_ascii}, {"country_code", cells.country_code},
+      {"gender", cells.gender},   {"phonetic", cells.phonetic},     {"kalvo_ipa", cells.kalvo_ipa}};
+  for (const auto& [column, text] : texts) {
+    if (text && !valid_utf8(*text)) fail(fmt::format("invalid UTF-8 in column '{}'", column));
+  }
+  if (!cells.gender || cells.gender->size() != 1) return;
+  const char g = (*cells.gender)[0];
+  if ((g != 'm' && g != 'f') || !cells.name) return;
+  const NameId n = s.name_id(*cells.name);
+  const KeyId k1 = s.name_info[n].key;
+  const KeyId ascii = !cells.name_ascii || *cells.name_ascii == *cells.name ? k1 : s.key_of(*cells.name_ascii);
+  const CountryId c = cells.country_code ? s.bank.country_texts.intern(*cells.country_code) : NO_COUNTRY;
+  CodeId code = NONE;
+  std::string_view ipa;
+  if (c != NO_COUNTRY) {
+    if (cells.phonetic && !cells.phonetic->empty()) code = s.bank.codes.intern(*cells.phonetic);
+    ipa = cells.kalvo_ipa.value_or(std::string_view{});
+  }
+  s.keep(n, c, g == 'f', positive(cells.frequency), positive(cells.country_share), code, ascii, ipa);
+}
+
+void BankBuilder::add_batch(const parquet::RecordBatch& batch, std::int64_t first_row) {
+  state_->add_batch(batch, first_row);
+}
+
+void BankBuilder::State::add_batch(const parquet::RecordBatch& batch, std::int64_t first_row) {
+  // Looked up and checked in this order, so the first missing, mistyped or
+  // damaged column is the one reported.
+  const auto strings = [&](std::string_view column) {
+    const StringCells cells(find_column(batch, column));
+    cells.check_utf8(first_row);
+    return cells;
+  };
+  const StringCells name_cells = strings("name");
+  const StringCells ascii_cells = strings("name_ascii");
+  const StringCells country_cells = strings("country_code");
+  const StringCells gender_cells = strings("gender");
+  const FloatCells frequency_cells(find_column(batch, "frequency"));
+  const FloatCells share_cells(find_column(batch, "country_share"));
+  const StringCells phonetic_cells = strings("phonetic");
+  const StringCells ipa_cells = strings("kalvo_ipa");
+  using Kind = StringCells::Kind;
+
+  // Dictionary columns are resolved once per dictionary value, on first use
+  // by a kept row (a value no kept row uses must not become a name or key).
+  const auto table = [](const StringCells& cells) {
+    return std::vector<std::uint32_t>(cells.kind() == Kind::Dictionary ? cells.entries() : 0, NONE);
+  };
+  std::vector<NameId> dict_names = table(name_cells);
+  std::vector<KeyId> dict_ascii = table(ascii_cells);
+  std::vector<CountryId> dict_countries = table(country_cells);
+  std::vector<CodeId> dict_codes = table(phonetic_cells);
+  std::vector<char> dict_genders(gender_cells.kind() == Kind::Dictionary ? gender_cells.entries() : 0, 0);
+  for (std::size_t k = 0; k < dict_genders.size(); ++k) {
+    const std::string_view g = gender_cells.entry(static_cast<std::int32_t>(k));
+    if (g == "m" || g == "f") dict_genders[k] = g[0];
+  }
+  // Rows come grouped by country: the last country's number is reused.
+  std::string_view last_country;
+  CountryId last_country_id = NONE;
+
+  // Rows go through in blocks of up to 64, in stages: each stage hashes the
+  // texts the next one looks up and fetches their slots of the index, so the
+  // lookups of a block wait for memory together rather than one by one. Each
+  // stage keeps row order, so texts are numbered as a row-by-row pass would.
+  struct Pending {
+    std::int64_t row;
+    char gender;
+    CountryId country;
+    std::string_view name_text;
+    TextTable::Hash name_hash;
+    NameId* dict_name;  // the number of the name's dictionary value, if any
+    NameId name;
+    bool new_name;
+    // Lower-case forms to look up in `lowered`: the key of a new name, and
+    // the ASCII form when it is not the name as written.
+    std::size_t key_begin, key_end;
+    std::size_t ascii_begin, ascii_end;
+    TextTable::Hash key_hash, ascii_hash;
+    KeyId* dict_ascii;
+    KeyId ascii;
+    std::string_view code_text;
+    TextTable::Hash code_hash;
+    CodeId* dict_code;
+    CodeId code;
+    std::string_view ipa;
+  };
+  std::array<Pending, 64> block;
+  constexpr std::size_t NO_TEXT = SIZE_MAX;
+
+  const std::int64_t n = batch.num_rows;
+  for (std::int64_t base = 0; base < n; base += 64) {
+    // Rows without a gender or a name are skipped 64 at a time.
+    std::uint64_t rows = gender_cells.present_from(base) & name_cells.present_from(base);
+    if (rows == 0) continue;
+
+    // The row filter, the country, and the names and codes to find.
+    std::size_t count = 0;
+    for (; rows != 0; rows &= rows - 1) {
+      const std::int64_t i = base + std::countr_zero(rows);
+      char g;
+      if (gender_cells.kind() == Kind::Dictionary) {
+        g = dict_genders[static_cast<std::size_t>(gender_cells.key(i))];
+      } else {
+        const std::string_view cell = gender_cells.at(i);
+        g = cell == "m" || cell == "f" ? cell[0] : 0;
+      }
+      if (g == 0) continue;
+      Pending& p = block[count++];
+      p = Pending{};
+      p.row = i;
+      p.gender = g;
+      p.key_begin = p.ascii_begin = NO_TEXT;
+      if (name_cells.kind() == Kind::Dictionary) {
+        const std::int32_t k = name_cells.key(i);
+        p.name_text = name_cells.entry(k);
+        p.dict_name = &dict_names[static_cast<std::size_t>(k)];
+      }
+      if (p.dict_name == nullptr || *p.dict_name == NONE) {
+        if (p.dict_name == nullptr) p.name_text = name_cells.at(i);
+        p.name_hash = TextTable::hash(p.name_text);
+        bank.names.prefetch(p.name_hash);
+      }
+
+      p.country = NO_COUNTRY;
+      if (country_cells.present(i)) {
+        if (country_cells.kind() == Kind::Dictionary) {
+          const std::int32_t k = country_cells.key(i);
+          CountryId& slot = dict_countries[static_cast<std::size_t>(k)];
+          if (slot == NONE) slot = bank.country_texts.intern(country_cells.entry(k));
+          p.country = slot;
+        } else {
+          const std::string_view cell = country_cells.at(i);
+          if (last_country_id == NONE || cell != last_country) {
+            last_country_id = bank.country_texts.intern(cell);
+            last_country = cell;
+          }
+          p.country = last_country_id;
+        }
+      }
+      // Codes and transcriptions matter only in a country.
+      if (p.country == NO_COUNTRY) continue;
+      if (phonetic_cells.present(i)) {
+        if (phonetic_cells.kind() == Kind::Dictionary) {
+          const std::int32_t k = phonetic_cells.key(i);
+          p.code_text = phonetic_cells.entry(k);
+          p.dict_code = &dict_codes[static_cast<std::size_t>(k)];
+        } else {
+          p.code_text = phonetic_cells.at(i);
+        }
+      }
+      if (ipa_cells.present(i)) p.ipa = ipa_cells.at(i);
+    }
+
+    // Names, and the lower-case forms to find as keys.
+    lowered.clear();
+    for (std::size_t b = 0; b < count; ++b) {
+      Pending& p = block[b];
+      if (p.dict_name != nullptr && *p.dict_name != NONE) {
+        p.name = *p.dict_name;
+      } else {
+        p.name = bank.names.intern(p.name_text, p.name_hash, p.new_name);
+        if (p.dict_name != nullptr) *p.dict_name = p.name;
+      }
+      if (!p.new_name) __builtin_prefetch(&name_info[p.name]);
+      if (p.new_name) {
+        p.key_begin = lowered.size();
+        append_lower(lowered, p.name_text);
+        p.key_end = lowered.size();
+      }
+      if (!ascii_cells.present(p.row)) continue;
+      std::string_view cell;
+      if (ascii_cells.kind() == Kind::Dictionary) {
+        const std::int32_t k = ascii_cells.key(p.row);
+        p.dict_ascii = &dict_ascii[static_cast<std::size_t>(k)];
+        if (*p.dict_ascii != NONE) continue;
+        cell = ascii_cells.entry(k);
+      } else {
+        cell = ascii_cells.at(p.row);
+        // The same text lower-cases to the name's own key.
+        if (cell == p.name_text) continue;
+      }
+      p.ascii_begin = lowered.size();
+      append_lower(lowered, cell);
+      p.ascii_end = lowered.size();
+    }
+    const std::string_view forms(lowered);
+    const auto form = [&](std::size_t begin, std::size_t end) { return forms.substr(begin, end - begin); };
+    for (std::size_t b = 0; b < count; ++b) {
+      Pending& p = block[b];
+      if (p.key_begin != NO_TEXT) {
+        p.key_hash = TextTable::hash(form(p.key_begin, p.key_end));
+        bank.keys.prefetch(p.key_hash);
+      }
+      if (p.ascii_begin != NO_TEXT) {
+        p.ascii_hash = TextTable::hash(form(p.ascii_begin, p.ascii_end));
+        bank.keys.prefetch(p.ascii_hash);
       }
     }
 
-    const auto add_key = [&](const std::string& key_text) {
-      // The entry without a country exists for every key: its key is the
-      // stored copy the other maps use.
-      auto common = b_.gender_stats.find(KeyCountry{key_text, NO_COUNTRY});
-      if (common == b_.gender_stats.end()) {
-        common = b_.gender_stats.emplace(KeyCountry{b_.text.copy(key_text), NO_COUNTRY}, GenderSums{}).first;
+    // Keys: of new names first, so each name has its key when a later row
+    // of the block reads it.
+    for (std::size_t b = 0; b < count; ++b) {
+      Pending& p = block[b];
+      bool added = false;
+      if (p.key_begin != NO_TEXT) {
+        name_info.push_back(NameInfo{bank.keys.intern(form(p.key_begin, p.key_end), p.key_hash, added), Hint{}, NONE});
       }
-      const std::string_view key = common->first.key;
-      // Two different entries: the order of the two additions does not matter.
-      add_sums(common->second, r.gender, r.frequency);
-      if (c != NO_COUNTRY) add_sums(b_.gender_stats[KeyCountry{key, c}], r.gender, r.frequency);
-      if (c == NO_COUNTRY) return;
-      b_.country_stats[key][c] += r.frequency;
-      if (!phonetic.empty()) b_.phonetic_of[KeyCountry{key, c}] = phonetic;
-      if (!ipa.empty()) b_.ipa_of[KeyCountry{key, c}] = ipa;
-    };
-    add_key(k1);
-    if (has_k2) add_key(ascii_lower);
-  }
+      const KeyId k1 = name_info[p.name].key;
+      if (p.dict_ascii != nullptr && *p.dict_ascii != NONE) {
+        p.ascii = *p.dict_ascii;
+      } else if (p.ascii_begin != NO_TEXT) {
+        p.ascii = bank.keys.intern(form(p.ascii_begin, p.ascii_end), p.ascii_hash, added);
+        if (p.dict_ascii != nullptr) *p.dict_ascii = p.ascii;
+      } else {
+        p.ascii = k1;
+      }
+    }
+    // What the rows will read of their keys.
+    if (key_info.size() < bank.keys.size()) key_info.resize(bank.keys.size());
+    for (std::size_t b = 0; b < count; ++b) {
+      Pending& p = block[b];
+      NameInfo& info = name_info[p.name];
+      __builtin_prefetch(&key_info[info.key]);
+      if (p.ascii != info.key) __builtin_prefetch(&key_info[p.ascii]);
+      // The code: from the dictionary value or the name when it is theirs,
+      // else to be looked up.
+      p.code = NONE;
+      if (p.code_text.empty()) continue;
+      if (p.dict_code != nullptr && *p.dict_code != NONE) {
+        p.code = *p.dict_code;
+      } else if (info.code != NONE && bank.codes[info.code] == p.code_text) {
+        p.code = info.code;
+      } else {
+        p.code_hash = TextTable::hash(p.code_text);
+        bank.codes.prefetch(p.code_hash);
+      }
+    }
 
- private:
-  Chars chars(std::string_view utf8) {
-    if (utf8.empty()) return {};
-    const std::vector<char32_t> points = text::code_points(utf8);
-    return b_.text.copy(std::u32string_view(points.data(), points.size()));
-  }
-
-  CountryId country(std::string_view code) {
-    if (const auto it = b_.country_ids.find(code); it != b_.country_ids.end()) return it->second;
-    const auto id = static_cast<CountryId>(b_.country_names.size());
-    const std::string_view stored = b_.text.copy(code);
-    b_.country_names.push_back(stored);
-    b_.country_ids.emplace(stored, id);
-    b_.rows.emplace_back();
-    return id;
-  }
-
-  NameBank& b_;
-};
-
-void feed_batch(Builder& builder, const parquet::RecordBatch& batch) {
-  // Looked up and converted in this order, so the first missing or mistyped
-  // column is the one reported.
-  const Cells name = col_strings(find_column(batch, "name"));
-  const Cells name_ascii = col_strings(find_column(batch, "name_ascii"));
-  const Cells country = col_strings(find_column(batch, "country_code"));
-  const Cells gender = col_strings(find_column(batch, "gender"));
-  const FloatCells frequency(find_column(batch, "frequency"));
-  const FloatCells share(find_column(batch, "country_share"));
-  const Cells phonetic = col_strings(find_column(batch, "phonetic"));
-  const Cells ipa = col_strings(find_column(batch, "kalvo_ipa"));
-
-  for (std::int64_t i = 0; i < batch.num_rows; ++i) {
-    const auto at = static_cast<std::size_t>(i);
-    const auto& g = gender[at];
-    if (!g || g->size() != 1 || ((*g)[0] != 'm' && (*g)[0] != 'f')) continue;
-    if (!name[at]) continue;
-    const Row row{*name[at],
-                  name_ascii[at],
-                  country[at],
-                  (*g)[0],
-                  frequency.positive_or(i, 1e-6),
-                  share.positive_or(i, 1e-9),
-                  phonetic[at].value_or(std::string_view{}),
-                  ipa[at].value_or(std::string_view{})};
-    builder.feed(row);
+    // Codes, and the rows kept.
+    for (std::size_t b = 0; b < count; ++b) {
+      Pending& p = block[b];
+      if (p.code == NONE && !p.code_text.empty()) {
+        bool added = false;
+        p.code = bank.codes.intern(p.code_text, p.code_hash, added);
+        if (p.dict_code != nullptr) *p.dict_code = p.code;
+      }
+      if (p.code != NONE) name_info[p.name].code = p.code;
+      keep(p.name, p.country, p.gender == 'f', frequency_cells.positive(p.row), share_cells.positive(p.row), p.code,
+           p.ascii, p.ipa);
+    }
   }
 }
+
+NameBank BankBuilder::finish() {
+  NameBank b = state_->finish();
+  state_.reset();
+  return b;
+}
+
+NameBank BankBuilder::State::finish() {
+  NameBank& b = bank;
+  const std::size_t country_count = b.country_texts.size();
+  const std::size_t key_count = b.keys.size();
+  const std::size_t pair_count = pairs.size();
+  const unsigned country_bits = bits_for(country_count);
+  const unsigned code_bits = bits_for(b.codes.size());
+  // Memory goes back as soon as a step is done with it, for the next one to reuse.
+  for (TextTable* t : {&b.names, &b.keys, &b.codes, &b.country_texts}) t->seal();
+  release(pair_map);
+  release(entry_map);
+  b.key_of_name.resize(name_info.size());
+  for (std::size_t n = 0; n < name_info.size(); ++n) b.key_of_name[n] = name_info[n].key;
+  release(name_info);
+  b.key_sums.resize(key_count);
+  for (std::size_t k = 0; k < key_info.size(); ++k) b.key_sums[k] = key_info[k].sums;
+  release(key_info);
+  b.pools.resize(2 * (country_count + 1));
+  for (std::size_t p = 0; p < country_pools.size(); ++p) b.pools[p] = std::move(country_pools[p]);
+  b.pools[2 * country_count] = std::move(common_pools[0]);
+  b.pools[2 * country_count + 1] = std::move(common_pools[1]);
+
+  // The sorts below share their arrays: memory the system has just handed
+  // out once costs a page fault per page, and would again if freed and
+  // allocated anew.
+  SortScratch scratch;
+  std::vector<std::uint64_t> sort_keys;
+  std::vector<std::uint32_t> sort_values;
+  // Offsets into the character arrays have 32 bits.
+  const auto check_size = [](std::size_t n) {
+    if (n > UINT32_MAX) fail("names file: too many characters");
+    return static_cast<std::uint32_t>(n);
+  };
+
+  // The bank's rows: each country's pairs by the length of their ASCII form,
+  // its characters and those of the transcriptions in that order.
+  std::vector<RowIndex> row_of_pair(pair_count);
+  {
+    std::vector<std::uint32_t> key_length(key_count);
+    for (std::size_t k = 0; k < key_count; ++k) {
+      key_length[k] = static_cast<std::uint32_t>(count_chars(b.keys[static_cast<KeyId>(k)]));
+    }
+    std::vector<std::uint64_t>& order_keys = sort_keys;
+    std::vector<std::uint32_t>& order = sort_values;
+    order_keys.resize(pair_count);
+    order.resize(pair_count);
+    std::uint32_t longest = 0;
+    for (const std::uint32_t length : key_length) longest = std::max(longest, length);
+    const unsigned length_bits = bits_for(longest);
+    std::size_t ascii_size = 0;
+    for (std::size_t j = 0; j < pair_count; ++j) {
+      const std::uint32_t length = key_length[pairs[j].ascii];
+      ascii_size += length;
+      order_keys[j] = std::uint64_t{pairs[j].country} << length_bits | length;
+      order[j] = static_cast<std::uint32_t>(j);
+    }
+    release(key_length);
+    // Every transcription the bank holds is in ipa_text, each once.
+    const std::size_t ipa_size = count_chars(ipa_text);
+    sort_entries(order_keys, order, country_bits + length_bits, scratch);
+    b.first_row.assign(country_count + 1, 0);
+    b.row_name.resize(pair_count);
+    b.row_share.resize(pair_count);
+    b.row_code.resize(pair_count);
+    b.ascii_ends.resize(pair_count + 1);
+    b.ipa_ends.resize(pair_count + own_ipa.size() + 1);
+    b.ascii_chars.resize(check_size(ascii_size));
+    b.ipa_chars.resize(check_size(ipa_size));
+    char32_t* const ascii_start = b.ascii_chars.data();
+    char32_t* const ipa_start = b.ipa_chars.data();
+    char32_t* ascii = ascii_start;
+    char32_t* ipa = ipa_start;
+    // Pairs are read in the new order: each step fetches what a step a
+    // little further on will read.
+    constexpr std::size_t AHEAD = 16;
+    for (std::size_t p = 0; p < pair_count; ++p) {
+      if (p + 2 * AHEAD < pair_count) __builtin_prefetch(&pairs[order[p + 2 * AHEAD]]);
+      if (p + AHEAD < pair_count) {
+        const Pair& next = pairs[order[p + AHEAD]];
+        __builtin_prefetch(b.keys[next.ascii].data());
+        __builtin_prefetch(ipa_text.data() + next.ipa_begin);
+      }
+      const std::uint32_t j = order[p];
+      const Pair& pair = pairs[j];
+      row_of_pair[j] = static_cast<RowIndex>(p);
+      ++b.first_row[pair.country + 1];
+      b.row_name[p] = pair.name;
+      b.row_share[p] = pair.share;
+      b.row_code[p] = pair.code;
+      ascii = write_chars(ascii, b.keys[pair.ascii]);
+      b.ascii_ends[p + 1] = static_cast<std::uint32_t>(ascii - ascii_start);
+      ipa = write_chars(ipa, ipa_at(pair.ipa_begin, pair.ipa_size));
+      b.ipa_ends[p + 1] = static_cast<std::uint32_t>(ipa - ipa_start);
+    }
+    for (std::size_t c = 0; c < country_count; ++c) b.first_row[c + 1] += b.first_row[c];
+    // Then the transcriptions of entries that differ from their pair's.
+    for (std::size_t i = 0; i < own_ipa.size(); ++i) {
+      ipa = write_chars(ipa, ipa_at(own_ipa[i].first, own_ipa[i].second));
+      b.ipa_ends[pair_count + i + 1] = static_cast<std::uint32_t>(ipa - ipa_start);
+    }
+  }
+  release(ipa_text);
+  release(own_ipa);
+
+  // Phonetic groups: the (country, code, name) entries by country and code,
+  // those of the pairs and the others (numbered from pair_count on).
+  std::vector<std::uint64_t>& group_keys = sort_keys;
+  std::vector<std::uint32_t>& by_group = sort_values;
+  group_keys.clear();
+  by_group.clear();
+  for (std::size_t j = 0; j < pair_count; ++j) {
+    if (pairs[j].code == NONE) continue;
+    group_keys.push_back(std::uint64_t{pairs[j].country} << code_bits | pairs[j].code);
+    by_group.push_back(static_cast<std::uint32_t>(j));
+  }
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    group_keys.push_back(std::uint64_t{member_country[i]} << code_bits | members[i].code);
+    by_group.push_back(static_cast<std::uint32_t>(pair_count + i));
+  }
+  release(member_country);
+  release(next_member);
+  sort_entries(group_keys, by_group, country_bits + code_bits, scratch);
+  b.first_group.assign(country_count + 1, 0);
+  b.member_row.resize(by_group.size());
+  b.member_share.resize(by_group.size());
+  for (std::size_t i = 0; i < by_group.size(); ++i) {
+    const std::uint32_t e = by_group[i];
+    const bool own = e < pair_count;
+    const CodeId code = own ? pairs[e].code : members[e - pair_count].code;
+    if (i == 0 || group_keys[i] != group_keys[i - 1]) {
+      b.group_code.push_back(code);
+      b.first_member.push_back(static_cast<std::uint32_t>(i));
+      ++b.first_group[(group_keys[i] >> code_bits) + 1];
+    }
+    b.member_row[i] = row_of_pair[own ? e : members[e - pair_count].pair];
+    b.member_share[i] = own ? pairs[e].code_share : members[e - pair_count].share;
+  }
+  b.first_member.push_back(static_cast<std::uint32_t>(by_group.size()));
+  for (std::size_t c = 0; c < country_count; ++c) b.first_group[c + 1] += b.first_group[c];
+  release(members);
+  release(pairs);
+
+  // (key, country) entries: their transcriptions as spans of the bank, and
+  // each key's entries by country.
+  for (KeyCountry& e : entries) {
+    if (e.ipa == NONE) continue;
+    e.ipa = (e.ipa & OWN_IPA) != 0 ? static_cast<std::uint32_t>(pair_count + (e.ipa & ~OWN_IPA)) : row_of_pair[e.ipa];
+  }
+  release(row_of_pair);
+  {
+    // Placed by key in the order made, which is by country when every
+    // country's rows come together (countries are numbered as they come);
+    // otherwise a key's few entries are sorted.
+    b.key_first.assign(key_count + 1, 0);
+    for (const KeyId k : entry_key) ++b.key_first[k + 1];
+    for (std::size_t k = 0; k < key_count; ++k) b.key_first[k + 1] += b.key_first[k];
+    std::vector<std::uint32_t>& next = sort_values;
+    next.assign(b.key_first.begin(), b.key_first.end() - 1);
+    b.key_entries.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) b.key_entries[next[entry_key[i]]++] = static_cast<std::uint32_t>(i);
+    const auto by_country = [&](std::uint32_t x, std::uint32_t y) { return entries[x].country < entries[y].country; };
+    for (std::size_t k = 0; k < key_count; ++k) {
+      const auto first = b.key_entries.begin() + b.key_first[k];
+      const auto last = b.key_entries.begin() + b.key_first[k + 1];
+      if (!std::is_sorted(first, last, by_country)) std::sort(first, last, by_country);
+    }
+  }
+  b.key_countries = std::move(entries);
+  return std::move(b);
+}
+
+// ---------------------------------------------------------------- loading
+
+namespace {
 
 std::mutex bank_mutex;
 // Set once, by the build that succeeds; the bank then lives until the process
@@ -238,36 +1009,15 @@ std::atomic<const NameBank*> built_bank{nullptr};
 
 }  // namespace
 
+NameBank::NameBank() = default;
+
 std::vector<std::optional<std::string_view>> col_strings(const parquet::Column& column) {
-  using parquet::ColumnType;
+  const StringCells cells(column);
   const auto n = static_cast<std::size_t>(column.length < 0 ? 0 : column.length);
-  Cells out(n);
-  if (column.type == ColumnType::Utf8) {
-    check_offsets(column, column.length);
-    for (std::size_t i = 0; i < n; ++i) {
-      if (column.is_valid(static_cast<std::int64_t>(i))) out[i] = column.value(static_cast<std::int64_t>(i));
-    }
-    return out;
+  std::vector<std::optional<std::string_view>> out(n);
+  for (std::size_t i = 0; i < n && cells.kind() != StringCells::Kind::Null; ++i) {
+    if (cells.present(static_cast<std::int64_t>(i))) out[i] = cells.at(static_cast<std::int64_t>(i));
   }
-  if (column.type == ColumnType::Dictionary && column.dictionary_key_bits == 32 && column.dictionary_key_signed) {
-    if (column.dictionary_value_type != ColumnType::Utf8) {
-      fail(fmt::format("column {}: dictionary values must be utf8 strings, found {}", column.name,
-                       parquet::column_type_name(column.dictionary_value_type)));
-    }
-    check_offsets(column, column.dictionary_size);
-    if (column.keys.size() < n) fail(fmt::format("column {}: {} keys for {} rows", column.name, column.keys.size(), n));
-    for (std::size_t i = 0; i < n; ++i) {
-      if (!column.is_valid(static_cast<std::int64_t>(i))) continue;
-      const std::int32_t key = column.keys[i];
-      if (key < 0 || key >= column.dictionary_size) {
-        fail(fmt::format("column {}: dictionary key {} outside a dictionary of {}", column.name, key,
-                         column.dictionary_size));
-      }
-      out[i] = column.value(key);
-    }
-    return out;
-  }
-  // Any other type: every cell reads as null.
   return out;
 }
 
@@ -307,20 +1057,31 @@ NameBank NameBank::load_from(const std::string& path) {
     fail(std::string("parquet open: ") + e.what());
   }
 
-  NameBank b;
-  Builder builder(b);
-  parquet::RecordBatch batch;
-  for (;;) {
-    try {
-      if (!reader->next(batch)) break;
-    } catch (const parquet::Error& e) {
-      fail(std::string("record batch: ") + e.what());
+  BankBuilder builder(reader->num_rows());
+  std::int64_t first_row = 0;
+  {
+    parquet::RecordBatch batch;
+    for (;;) {
+      try {
+        if (!reader->next(batch)) break;
+      } catch (const parquet::Error& e) {
+        fail(std::string("record batch: ") + e.what());
+      }
+      // An empty row group is no batch at all: a file without rows needs none
+      // of the columns.
+      if (batch.num_rows == 0) continue;
+      builder.add_batch(batch, first_row);
+      first_row += batch.num_rows;
     }
-    // An empty row group is no batch at all: a file without rows needs none of
-    // the columns.
-    if (batch.num_rows == 0) continue;
-    feed_batch(builder, batch);
   }
+  // The last batch and the reader's buffers go before the bank takes shape.
+  reader.reset();
+  NameBank b = builder.finish();
+#ifdef __GLIBC__
+  // The build's scratch memory (several times the bank's size, freed in
+  // pieces) would otherwise stay with the process.
+  malloc_trim(0);
+#endif
   return b;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,7 +20,8 @@
 
 namespace vantor::parquet {
 struct Column;
-}
+struct RecordBatch;
+}  // namespace vantor::parquet
 
 namespace vantor::realnames {
 
@@ -27,7 +29,7 @@ namespace vantor::realnames {
 using Chars = std::u32string_view;
 
 struct Pool {
-  std::vector<std::string_view> names;
+  std::vector<NameId> names;
   // Entry i is the sum of the frequencies of entries 0..i, in load order.
   std::vector<double> weights;
 };
@@ -37,7 +39,17 @@ struct GenderSums {
   double female = 0.0;
 };
 
-// One (country, name as written) of the bank.
+// One (name key, country) of the bank: the frequency sums of its rows by
+// gender, and the last phonetic code and IPA transcription they carried.
+struct KeyCountry {
+  GenderSums sums;
+  CountryId country = NO_COUNTRY;
+  CodeId code = NONE;
+  // Its IPA span (NameBank::ipa_span); NONE when no row carried one.
+  std::uint32_t ipa = NONE;
+};
+
+// One (country, name as written) of the bank, as views into the bank.
 struct NameRow {
   Chars ascii_chars;
   Chars ipa_chars;
@@ -45,31 +57,69 @@ struct NameRow {
   double share = 0.0;
 };
 
-using CountrySums = absl::flat_hash_map<CountryId, double>;
-using NameShares = keys::TextMap<double>;
-using NameRows = keys::TextMap<NameRow>;
+// The names of one (country, phonetic code) with their share sums: the rows
+// of the names (in the country) and the sums, entry by entry.
+struct PhoneticGroup {
+  std::span<const RowIndex> rows;
+  std::span<const double> shares;
+};
 
-// The seven maps hold views of the texts in `text`, each text stored once:
-// names repeat across countries, pools and keys, and copies of them would
-// take several times the memory of the file's data.
+// A country's rows: RowIndex first .. last - 1.
+struct RowRange {
+  RowIndex first = 0;
+  RowIndex last = 0;
+  std::size_t size() const { return last - first; }
+  bool empty() const { return first == last; }
+};
+
+// Built once and then only read, so everything sits in flat arrays indexed by
+// the numbers of keys.hpp. Each country's rows are contiguous and ordered by
+// the length of their ascii_chars, with the characters of all of a country's
+// rows in one run of memory, so that a scan reads memory in order and a
+// bounded edit-distance scan can skip to the lengths it can match.
 class NameBank {
  public:
-  absl::flat_hash_map<PoolKey, Pool> pools;
-  absl::flat_hash_map<KeyCountry, GenderSums> gender_stats;
-  keys::TextMap<CountrySums> country_stats;
-  absl::flat_hash_map<KeyCountry, std::string_view> phonetic_of;
-  absl::flat_hash_map<KeyCountry, std::string_view> ipa_of;
-  absl::flat_hash_map<CountryCode, NameShares> phonetic_groups;
-  // By country number: every country seen has rows.
-  std::vector<NameRows> rows;
+  // Texts.
+  TextTable names;          // names as written
+  TextTable keys;           // name keys
+  TextTable codes;          // phonetic codes
+  TextTable country_texts;  // countries
+  std::vector<KeyId> key_of_name;  // the key (lower-case form) of each name
 
-  // Country numbers: the text of each, and the number of each text.
-  std::vector<std::string_view> country_names;
-  keys::TextMap<CountryId> country_ids;
-  Arena text;
+  // Pools, at pool_index(country, gender); a pool without names does not exist.
+  std::vector<Pool> pools;
 
-  NameBank() = default;
-  // The maps point into the bank's own arena: a copy would point into another's.
+  // Gender sums of (key, no country), by key.
+  std::vector<GenderSums> key_sums;
+  // (key, country) entries in the order they were made; those of key k, by
+  // country, are key_countries[i] for i in key_entries[key_first[k] .. key_first[k + 1] - 1].
+  std::vector<KeyCountry> key_countries;
+  std::vector<std::uint32_t> key_first;
+  std::vector<std::uint32_t> key_entries;
+
+  // Phonetic groups: those of country c are groups first_group[c] .. first_group[c + 1] - 1,
+  // by code; group g has code group_code[g] and members first_member[g] .. first_member[g + 1] - 1.
+  std::vector<std::uint32_t> first_group;
+  std::vector<CodeId> group_code;
+  std::vector<std::uint32_t> first_member;
+  std::vector<RowIndex> member_row;
+  std::vector<double> member_share;
+
+  // Rows: those of country c are first_row[c] .. first_row[c + 1] - 1.
+  std::vector<RowIndex> first_row;
+  std::vector<NameId> row_name;
+  std::vector<double> row_share;
+  std::vector<CodeId> row_code;
+  // Characters of row r: ascii_chars[ascii_ends[r] .. ascii_ends[r + 1]).
+  std::vector<std::uint32_t> ascii_ends;
+  std::vector<char32_t> ascii_chars;
+  // IPA characters: span s is ipa_chars[ipa_ends[s] .. ipa_ends[s + 1]); span r
+  // is row r's, later spans hold the transcriptions of (key, country) entries
+  // that differ from their row's.
+  std::vector<std::uint32_t> ipa_ends;
+  std::vector<char32_t> ipa_chars;
+
+  NameBank();
   NameBank(const NameBank&) = delete;
   NameBank& operator=(const NameBank&) = delete;
   NameBank(NameBank&&) = default;
@@ -90,15 +140,77 @@ class NameBank {
                                     std::uint64_t top, bool include_self,
                                     std::optional<std::uint64_t> max_distance) const;
 
-  // Lookups by text, exactly as the maps are keyed (no fallback); null when absent.
-  std::optional<CountryId> country_id(std::string_view country) const;
+  // Lookups by text, exactly as the maps are keyed (no fallback); none when absent.
+  std::optional<CountryId> country_id(std::string_view country) const { return country_texts.find(country); }
+  std::optional<KeyId> key_id(std::string_view key) const { return keys.find(key); }
   const Pool* find_pool(std::optional<std::string_view> country, char gender) const;
   const GenderSums* find_gender_stats(std::string_view key, std::optional<std::string_view> country) const;
-  const CountrySums* find_country_stats(std::string_view key) const;
-  const std::string_view* phonetic_code(std::string_view key, std::string_view country) const;
-  const std::string_view* ipa(std::string_view key, std::string_view country) const;
-  const NameShares* find_phonetic_group(std::string_view country, std::string_view code) const;
-  const NameRows* rows_of(std::string_view country) const;
+  // The (key, country) entries of a key, as numbers of key_countries by
+  // country; empty when the key has none (as when it is known only from rows
+  // without a country).
+  std::span<const std::uint32_t> countries_of(KeyId key) const;
+  const KeyCountry* find_key_country(KeyId key, CountryId country) const;
+  std::optional<std::string_view> phonetic_code(std::string_view key, std::string_view country) const;
+  // Empty when there is none.
+  Chars ipa(std::string_view key, std::string_view country) const;
+  std::optional<PhoneticGroup> find_phonetic_group(std::string_view country, std::string_view code) const;
+  RowRange rows_of(CountryId country) const;
+  // A scan of the country's rows: the searches keep row numbers and never
+  // look a row up by its name.
+  std::optional<RowIndex> find_row(CountryId country, NameId name) const;
+  std::optional<RowIndex> find_row(std::string_view country, std::string_view name) const;
+
+  static std::size_t pool_index(CountryId country, std::size_t country_count, char gender) {
+    return (country == NO_COUNTRY ? country_count : country) * 2 + (gender == 'f' ? 1 : 0);
+  }
+  std::string_view row_name_text(RowIndex r) const { return names[row_name[r]]; }
+  Chars ascii_of(RowIndex r) const {
+    return Chars(ascii_chars.data() + ascii_ends[r], ascii_ends[r + 1] - ascii_ends[r]);
+  }
+  Chars ipa_span(std::uint32_t span) const {
+    if (span == NONE) return {};
+    return Chars(ipa_chars.data() + ipa_ends[span], ipa_ends[span + 1] - ipa_ends[span]);
+  }
+  Chars ipa_of(RowIndex r) const { return ipa_span(r); }
+  NameRow row(RowIndex r) const {
+    return NameRow{ascii_of(r), ipa_of(r), row_code[r] == NONE ? std::string_view{} : codes[row_code[r]],
+                   row_share[r]};
+  }
+  std::size_t row_count() const { return row_name.size(); }
+};
+
+// Cells of one row of the names file as the file holds them (nullopt: a null cell).
+struct RowCells {
+  std::optional<std::string_view> name;
+  std::optional<std::string_view> name_ascii;
+  std::optional<std::string_view> country_code;
+  std::optional<std::string_view> gender;
+  std::optional<float> frequency;
+  std::optional<float> country_share;
+  std::optional<std::string_view> phonetic;
+  std::optional<std::string_view> kalvo_ipa;
+};
+
+// Builds a bank row by row, in file order: it applies the row filter, feeds
+// each kept row to the pools, the sums and the bank's records as it comes, and
+// lays the records out as the bank at the end.
+class BankBuilder {
+ public:
+  // expected_rows only sizes the tables up front.
+  explicit BankBuilder(std::int64_t expected_rows = 0);
+  ~BankBuilder();
+  BankBuilder(const BankBuilder&) = delete;
+  BankBuilder& operator=(const BankBuilder&) = delete;
+
+  void add(const RowCells& cells);
+  // Every row of a record batch whose first row is row first_row of the file
+  // (for messages): looks its columns up, checks them and feeds each kept row.
+  void add_batch(const parquet::RecordBatch& batch, std::int64_t first_row);
+  NameBank finish();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 // The process-wide bank, built on the first call. A failed build stores

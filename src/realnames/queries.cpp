@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "realnames/name_bank.hpp"
-#include "text.hpp"
 #include "vantor.hpp"
 
 namespace vantor::realnames {
@@ -11,7 +10,7 @@ namespace {
 
 // One draw: the 53-bit fraction scales the pool's total weight, and the entry
 // is the first whose cumulative weight exceeds the target.
-std::string_view pick(rng::Rng& rng, const Pool& pool) {
+NameId pick(rng::Rng& rng, const Pool& pool) {
   const double u = rng.fraction();
   const double target = pool.weights.back() * u;
   auto index = static_cast<std::size_t>(
@@ -30,37 +29,39 @@ char gender_char(rng::Rng& rng, std::optional<Gender> gender) {
 
 }  // namespace
 
-std::optional<CountryId> NameBank::country_id(std::string_view country) const {
-  const auto it = country_ids.find(country);
-  if (it == country_ids.end()) return std::nullopt;
-  return it->second;
-}
-
 const Pool* NameBank::find_pool(std::optional<std::string_view> country, char gender) const {
+  if (gender != 'm' && gender != 'f') return nullptr;
   CountryId c = NO_COUNTRY;
   if (country) {
     const auto id = country_id(*country);
     if (!id) return nullptr;
     c = *id;
   }
-  const auto it = pools.find(PoolKey{c, gender});
-  return it == pools.end() ? nullptr : &it->second;
+  const std::size_t at = pool_index(c, country_texts.size(), gender);
+  if (at >= pools.size() || pools[at].names.empty()) return nullptr;
+  return &pools[at];
+}
+
+std::span<const std::uint32_t> NameBank::countries_of(KeyId key) const {
+  if (key + std::size_t{1} >= key_first.size()) return {};
+  return std::span<const std::uint32_t>(key_entries).subspan(key_first[key], key_first[key + 1] - key_first[key]);
+}
+
+const KeyCountry* NameBank::find_key_country(KeyId key, CountryId country) const {
+  const std::span<const std::uint32_t> entries = countries_of(key);
+  const auto it = std::lower_bound(entries.begin(), entries.end(), country,
+                                   [&](std::uint32_t e, CountryId c) { return key_countries[e].country < c; });
+  return it != entries.end() && key_countries[*it].country == country ? &key_countries[*it] : nullptr;
 }
 
 const GenderSums* NameBank::find_gender_stats(std::string_view key, std::optional<std::string_view> country) const {
-  CountryId c = NO_COUNTRY;
-  if (country) {
-    const auto id = country_id(*country);
-    if (!id) return nullptr;
-    c = *id;
-  }
-  const auto it = gender_stats.find(KeyCountry{key, c});
-  return it == gender_stats.end() ? nullptr : &it->second;
-}
-
-const CountrySums* NameBank::find_country_stats(std::string_view key) const {
-  const auto it = country_stats.find(key);
-  return it == country_stats.end() ? nullptr : &it->second;
+  const auto k = key_id(key);
+  if (!k) return nullptr;
+  if (!country) return &key_sums[*k];
+  const auto c = country_id(*country);
+  if (!c) return nullptr;
+  const KeyCountry* entry = find_key_country(*k, *c);
+  return entry == nullptr ? nullptr : &entry->sums;
 }
 
 std::optional<std::string> NameBank::draw(rng::Rng& rng, std::optional<std::string_view> country, char gender,
@@ -68,19 +69,26 @@ std::optional<std::string> NameBank::draw(rng::Rng& rng, std::optional<std::stri
   const Pool* p = country ? find_pool(country, gender) : nullptr;
   if (p == nullptr) p = find_pool(std::nullopt, gender);
   if (p == nullptr) return std::nullopt;
-  if (!avoid) return std::string(pick(rng, *p));
-  const std::string avoided = lookup_key(*avoid);
+  if (!avoid) return std::string(names[pick(rng, *p)]);
+  // Every pooled name's lower-case form is a key: a name matches the avoided
+  // text exactly when its key is the key of that text, and none does when
+  // the text is no key at all.
+  const std::optional<KeyId> avoided = key_id(lookup_key(*avoid));
   for (int picks = 1;; ++picks) {
-    const std::string_view name = pick(rng, *p);
-    if (picks == 8 || text::to_lower(name) != avoided) return std::string(name);
+    const NameId n = pick(rng, *p);
+    if (picks == 8 || !avoided || key_of_name[n] != *avoided) return std::string(names[n]);
   }
 }
 
 std::optional<Gender> NameBank::infer(std::string_view name, std::optional<std::string_view> country) const {
-  const std::string key = lookup_key(name);
-  const GenderSums* sums = country ? find_gender_stats(key, country) : nullptr;
-  if (sums == nullptr) sums = find_gender_stats(key, std::nullopt);
-  if (sums == nullptr) return std::nullopt;
+  const auto key = key_id(lookup_key(name));
+  if (!key) return std::nullopt;
+  const GenderSums* sums = &key_sums[*key];
+  if (country) {
+    if (const auto c = country_id(*country)) {
+      if (const KeyCountry* entry = find_key_country(*key, *c)) sums = &entry->sums;
+    }
+  }
   const double m = sums->male;
   const double f = sums->female;
   if (!(m > 0.0)) return Gender::Female;
@@ -92,13 +100,18 @@ std::optional<Gender> NameBank::infer(std::string_view name, std::optional<std::
 
 CountryScores NameBank::detect_country(std::string_view name, std::uint64_t top) const {
   CountryScores scores;
-  const CountrySums* sums = find_country_stats(lookup_key(name));
-  if (sums == nullptr) return scores;
+  const auto key = key_id(lookup_key(name));
+  if (!key) return scores;
+  const std::span<const std::uint32_t> entries = countries_of(*key);
+  // A country's frequency sum is the sum of its two gender sums.
   double sum = 0.0;
-  for (const auto& entry : *sums) sum += entry.second;
+  for (const std::uint32_t i : entries) sum += key_countries[i].sums.male + key_countries[i].sums.female;
   const double total = std::max(sum, 1e-12);
-  scores.reserve(sums->size());
-  for (const auto& [country, s] : *sums) scores.emplace_back(country_names[country], s / total);
+  scores.reserve(entries.size());
+  for (const std::uint32_t i : entries) {
+    const KeyCountry& e = key_countries[i];
+    scores.emplace_back(country_texts[e.country], (e.sums.male + e.sums.female) / total);
+  }
   std::stable_sort(scores.begin(), scores.end(),
                    [](const auto& a, const auto& b) { return a.second > b.second; });
   if (top < scores.size()) scores.resize(static_cast<std::size_t>(top));
@@ -106,14 +119,12 @@ CountryScores NameBank::detect_country(std::string_view name, std::uint64_t top)
 }
 
 std::vector<std::string> NameBank::countries() const {
+  // Every country of the bank came with a kept row, which entered one of its pools.
   std::vector<std::string> out;
-  out.reserve(pools.size());
-  for (const auto& entry : pools) {
-    if (entry.first.country != NO_COUNTRY) out.emplace_back(country_names[entry.first.country]);
-  }
+  out.reserve(country_texts.size());
+  for (std::size_t c = 0; c < country_texts.size(); ++c) out.emplace_back(country_texts[static_cast<CountryId>(c)]);
   // std::string compares as unsigned bytes, which is the byte order of UTF-8.
   std::sort(out.begin(), out.end());
-  out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
 }
 

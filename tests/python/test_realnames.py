@@ -133,6 +133,20 @@ def test_build_failures_reach_python(fixtures, file, prefix, mention):
     assert out[2].startswith(prefix) and mention in out[2], out[2]
 
 
+def test_invalid_utf8_fails_every_build(fixtures):
+    # The build stops at the first cell that is not UTF-8, naming its column and
+    # its row in the file (from 0); nothing is stored, so each call fails alike.
+    out = run(
+        """
+        print(json.dumps([failure(n.available_countries), failure(n.detect_country, "N12"),
+                          failure(Vantor(3).first_name_real, "FR")]))
+        """,
+        names=fixtures / "bad_country.parquet",
+    )
+    message = "record batch: invalid UTF-8 in column 'country_code' (row 12)"
+    assert out == [["vantor_runtime", "EngineFailure", message]] * 3
+
+
 def test_empty_path(fixtures):
     out = run("print(json.dumps(failure(n.available_countries)))", names="")
     assert out == ["vantor_runtime", "EngineFailure", "cannot open : No such file or directory"]

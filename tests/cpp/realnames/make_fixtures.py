@@ -45,6 +45,26 @@ def table(rows, sch=None, extra=None):
     return t
 
 
+def patched(t, column, cells):
+    """t with cells of a string column (row -> bytes) replaced by raw bytes.
+
+    pyarrow checks UTF-8 when it builds strings from Python text, not when it
+    views binary data as strings or writes them, so the bytes reach the file
+    as they are, in a column still typed as strings.
+    """
+    field = t.schema.field(column)
+    values = [None if v is None else v.encode() for v in t.column(column).to_pylist()]
+    for i, raw in cells.items():
+        values[i] = raw
+    if pa.types.is_dictionary(field.type):
+        distinct = list(dict.fromkeys(v for v in values if v is not None))
+        indices = pa.array([None if v is None else distinct.index(v) for v in values], pa.int32())
+        array = pa.DictionaryArray.from_arrays(indices, pa.array(distinct, pa.binary()).view(pa.string()))
+    else:
+        array = pa.array(values, pa.binary()).view(pa.string())
+    return t.set_column(t.schema.get_field_index(column), field, array)
+
+
 def write(out, name, t, **kwargs):
     kwargs.setdefault("compression", "zstd")
     pq.write_table(t, os.path.join(out, name), **kwargs)
@@ -146,6 +166,17 @@ HOMOPHONE_ROWS = [
     row("Pia", "OT", "f", 1.0, 0.3, "P", "pia"),
 ]
 
+# Rows with a gender and a name only here and there among 300, at the edges
+# of 64-row blocks and of 128-row groups; one more has a gender but no name.
+SPARSE_FEMALE = [0, 63, 64, 127, 128, 255, 256, 299]
+SPARSE_ROWS = []
+for i in range(300):
+    gender = "f" if i in SPARSE_FEMALE else "m" if i == 130 else "f" if i == 65 else None
+    SPARSE_ROWS.append(row(None if i == 65 else "R%03d" % i, "SP" if i == 130 else None, gender))
+
+# Twenty valid rows for the files with invalid UTF-8.
+UTF8_ROWS = [row("N%02d" % i, "FR", "mf"[i % 2], 1.0 + i, 0.1, "N", "n%d" % i, ascii="N%02d" % i) for i in range(20)]
+
 BALANCED_PARAMS = {
     "_default": {"w_ipa": 0.3, "min": 0.55, "cap": 2},
     "countries": {"HS": {"w_ipa": 0.3, "min": 0.99, "cap": 2}},
@@ -194,6 +225,27 @@ def main(out):
     with open(path, "r+b") as f:
         f.seek(start)
         f.write(b"\xff" * chunk.total_compressed_size)
+
+    # Every string column typed as a dictionary with 32-bit keys.
+    all_dict32 = schema(**{c: dict32 for c in COLUMNS if c not in ("frequency", "country_share")})
+    write(out, "homophones_dict32.parquet", table(HOMOPHONE_ROWS + hs, all_dict32))
+    write(out, "filter_dict32.parquet", table(FILTER_ROWS, all_dict32))
+    write(out, "sparse.parquet", table(SPARSE_ROWS), row_group_size=128)
+    write(out, "no_gender.parquet", table([row("R%d" % i, "NG", None) for i in range(70000)]), row_group_size=65536)
+
+    # Cells that are not UTF-8, each file with the column, the first bad row
+    # and the bytes.
+    utf8 = table(UTF8_ROWS)
+    write(out, "bad_country.parquet", patched(utf8, "country_code", {12: b"F\xd2", 15: b"\xff"}), row_group_size=8)
+    write(out, "bad_country_dict.parquet", patched(table(UTF8_ROWS, schema(country_code=dict32)), "country_code",
+                                                   {5: b"F\xd2", 9: b"F\xd2"}), row_group_size=4)
+    write(out, "bad_name_split.parquet", patched(utf8, "name", {3: b"N\xc3", 4: b"\xa9N"}))
+    write(out, "bad_ascii_overlong.parquet", patched(utf8, "name_ascii", {7: b"\xc0\xaf"}))
+    write(out, "bad_phonetic_surrogate.parquet", patched(utf8, "phonetic", {0: b"\xed\xa0\x80"}))
+    skipped = table([r[:3] + ("x" if i == 2 else r[3],) + r[4:] for i, r in enumerate(UTF8_ROWS)])
+    write(out, "bad_ipa_skipped_row.parquet", patched(skipped, "kalvo_ipa", {2: b"\xe2\x82"}))
+    write(out, "bad_gender_float64_frequency.parquet",
+          patched(table(UTF8_ROWS, schema(frequency=pa.float64())), "gender", {1: b"\xff"}))
 
     with open(os.path.join(out, "not_parquet.parquet"), "wb") as f:
         f.write(b"this is not a parquet file at all")

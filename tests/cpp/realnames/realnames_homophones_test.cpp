@@ -303,8 +303,9 @@ TEST(HomophonesLevenshtein, BoundOverAsciiForms) {
 TEST(HomophonesLevenshtein, RowsWithoutAsciiFormAreSkipped) {
   const auto all = search("sofia", "levenshtein", 1000, true, 100);
   std::set<std::string> expected;
-  for (const auto& [name, row] : *bank().rows_of("HX")) {
-    if (name != "Sofiå") expected.insert(std::string(name));
+  const auto range = bank().rows_of(*bank().country_id("HX"));
+  for (auto r = range.first; r < range.last; ++r) {
+    if (bank().row_name_text(r) != "Sofiå") expected.insert(std::string(bank().row_name_text(r)));
   }
   EXPECT_EQ(names(all), expected);
   EXPECT_DOUBLE_EQ(total(all), 1.0);
@@ -312,21 +313,24 @@ TEST(HomophonesLevenshtein, RowsWithoutAsciiFormAreSkipped) {
 
 // A bank of one country R whose rows carry the given ASCII forms and IPA.
 NameBank random_bank(std::mt19937& g, std::u32string_view alphabet, std::size_t rows) {
-  NameBank b;
-  b.country_names.push_back(b.text.copy(std::string_view("R")));
-  b.country_ids.emplace(b.country_names[0], 0);
-  b.rows.emplace_back();
+  vantor::realnames::BankBuilder b;
+  const auto utf8 = [](std::u32string_view chars) {
+    std::string out;
+    for (const char32_t c : chars) vantor::text::append_utf8(out, c);
+    return out;
+  };
   for (std::size_t i = 0; i < rows; ++i) {
+    // Lower-case already, so the ASCII form is the row's characters as they are.
     std::u32string ascii(g() % 12, U'a');
     for (auto& c : ascii) c = alphabet[g() % alphabet.size()];
     std::u32string ipa(g() % 70, U'a');  // some longer than one machine word
     for (auto& c : ipa) c = alphabet[g() % alphabet.size()];
     const std::string name = std::to_string(i);
-    b.rows[0].emplace(b.text.copy(std::string_view(name)),
-                      vantor::realnames::NameRow{b.text.copy(std::u32string_view(ascii)),
-                                                 b.text.copy(std::u32string_view(ipa)), {}, 1.0});
+    const std::string ascii_text = utf8(ascii);
+    const std::string ipa_text = utf8(ipa);
+    b.add(vantor::realnames::RowCells{name, ascii_text, "R", "m", 1.0f, 1.0f, std::nullopt, ipa_text});
   }
-  return b;
+  return b.finish();
 }
 
 TEST(HomophonesLevenshtein, AgreesWithTheBoundedDistanceOnEveryRow) {
@@ -343,9 +347,12 @@ TEST(HomophonesLevenshtein, AgreesWithTheBoundedDistanceOnEveryRow) {
       for (char32_t c : query) vantor::text::append_utf8(utf8, c);
       const std::uint64_t d = g() % 5;
       std::set<std::string> expected;
-      for (const auto& [name, row] : b.rows[0]) {
-        if (!row.ascii_chars.empty() && levenshtein(chars(query), chars(row.ascii_chars), d) <= d) {
-          expected.insert(std::string(name));
+      const auto range = b.rows_of(0);
+      ASSERT_EQ(range.size(), 400U);
+      for (auto r = range.first; r < range.last; ++r) {
+        const auto ascii = b.row(r).ascii_chars;
+        if (!ascii.empty() && levenshtein(chars(query), chars(ascii), d) <= d) {
+          expected.insert(std::string(b.row_name_text(r)));
         }
       }
       const auto found = b.homophones(utf8, "R", "levenshtein", 1000, true, d);
@@ -581,4 +588,46 @@ TEST(BalancedParams, BadInputNeverFails) {
   EXPECT_EQ(BalancedParams::read(fixture("")).default_row, DEFAULTS);  // a directory
   EXPECT_EQ(BalancedParams::read(fixture("draw.parquet")).default_row, DEFAULTS);
   EXPECT_EQ(BalancedParams::read(fixture("balanced_params.json")).row_for("HS"), row(0.3, 0.99, 2));
+  // Devices are no files: the one never ends, the other is empty.
+  EXPECT_EQ(BalancedParams::read("/dev/zero").default_row, DEFAULTS);
+  EXPECT_EQ(BalancedParams::read("/dev/null").default_row, DEFAULTS);
+}
+
+TEST(BalancedParams, ValuesOfNoUseNestToAnyDepth) {
+  const auto nest = [](std::string_view open, std::string_view inner, std::string_view close) {
+    std::string out;
+    for (int i = 0; i < 300000; ++i) out += open;
+    out += inner;
+    for (int i = 0; i < 300000; ++i) out += close;
+    return out;
+  };
+  const std::string arrays = nest("[", "", "]");
+  const std::string objects = nest("{\"a\": ", "1", "}");
+  const std::string long_text(100000, 'k');
+  struct Case {
+    std::string json;
+    BalanceRow default_row;
+    std::map<std::string, BalanceRow> countries;
+  };
+  const Case cases[] = {
+      {arrays, DEFAULTS, {}},
+      // Keys after a deep value land where they belong.
+      {R"({"x": )" + arrays + R"(, "y": )" + objects + R"(, "_default": {"min": 0.7}})", row(0.3, 0.7, 2), {}},
+      {R"({"_default": {"x": )" + objects + R"(, "min": 0.7, "y": )" + arrays + "}}", row(0.3, 0.7, 2), {}},
+      {R"({"countries": {"DE": {"w_ipa": )" + arrays + R"(, "min": 0.9}, "IT": )" + arrays +
+           R"(, "FR": {"x": )" + objects + R"(, "cap": 4}}})",
+       DEFAULTS,
+       {{"DE", row(0.3, 0.9, 2)}, {"IT", DEFAULTS}, {"FR", row(0.3, 0.55, 4)}}},
+      // A long key is no key of a row; a long country code is kept whole.
+      {R"({")" + long_text + R"(": {"min": 0.1}, "_default": {")" + long_text + R"(": 5, "min": 0.7},
+          "countries": {")" + long_text + R"(": {"cap": 3}}})",
+       row(0.3, 0.7, 2),
+       {{long_text, row(0.3, 0.55, 3)}}},
+  };
+  for (const Case& c : cases) {
+    const BalancedParams p = BalancedParams::parse(c.json);
+    EXPECT_EQ(p.default_row, c.default_row) << c.json.substr(0, 60);
+    std::map<std::string, BalanceRow> countries(p.countries.begin(), p.countries.end());
+    EXPECT_TRUE(countries == c.countries) << c.json.substr(0, 60);
+  }
 }
