@@ -20,8 +20,16 @@
 
 // RapidJSON's SIMD scanners read whole aligned 16-byte blocks, which may reach
 // past the end of the text inside its page: harmless, but it trips
-// AddressSanitizer, so the sanitised build goes without them.
-#if defined(__SSE2__) && !defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer, so the sanitised build goes without them. GCC announces
+// the sanitizer with a macro, clang only through __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define VANTOR_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VANTOR_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SSE2__) && !defined(VANTOR_ADDRESS_SANITIZER)
 #define RAPIDJSON_SSE2
 #endif
 #include <rapidjson/reader.h>

@@ -89,7 +89,8 @@ using detail::Source;
 class FileSource final : public Source {
  public:
   static std::unique_ptr<FileSource> open(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) fail("cannot open file: " + std::string(std::strerror(errno)));
     auto src = std::unique_ptr<FileSource>(new FileSource(fd));
     struct stat st {};

@@ -1,11 +1,16 @@
 // Reading balanced_params.json. The reader walks the document as a stream of
-// events rather than a tree: that tells integer literals (with or without a
-// sign) from fractional ones, and lets the last of repeated keys win, both of
-// which a DOM lookup would blur.
+// events rather than a tree: that lets the last of repeated keys win, which a
+// DOM lookup would blur. Numbers come as their text and are converted here:
+// RapidJSON's own full-precision conversion gets some long or zero-mantissa
+// literals wrong (and can crash on them), and from the text it is plain which
+// literals are written as non-negative integers.
 #include "realnames/bal_params.hpp"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include <rapidjson/error/error.h>
@@ -28,8 +33,58 @@ struct Value {
 };
 
 constexpr Value NOT_A_NUMBER{};
-Value number(double d) { return Value{true, d, false, 0}; }
-Value unsigned_integer(std::uint64_t u) { return Value{true, static_cast<double>(u), true, u}; }
+
+// Whether a literal that no double can hold is too large for one (rather than
+// too small): it is at least 1 exactly when the place of its first non-zero
+// digit plus its exponent is not negative. The literal is valid JSON and not zero.
+bool too_large(std::string_view text) {
+  const std::size_t digits = text.front() == '-' ? 1 : 0;
+  const std::size_t mantissa_end = std::min(text.find_first_of("eE"), text.size());
+  const std::size_t point = std::min(text.find('.'), mantissa_end);
+  const std::size_t first = text.find_first_of("123456789", digits);
+  if (first >= mantissa_end) return false;
+  std::int64_t place = first < point ? static_cast<std::int64_t>(point - first - 1)
+                                     : -static_cast<std::int64_t>(first - point);
+  // The exponent only needs to outweigh any place a text can have.
+  constexpr std::int64_t SATURATED = std::int64_t{1} << 40;
+  std::int64_t exponent = 0;
+  bool negative = false;
+  for (std::size_t i = mantissa_end + 1; i < text.size(); ++i) {
+    if (text[i] == '-') {
+      negative = true;
+    } else if (text[i] != '+' && exponent < SATURATED) {
+      exponent = exponent * 10 + (text[i] - '0');
+    }
+  }
+  place += negative ? -exponent : exponent;
+  return place >= 0;
+}
+
+// A number literal as RapidJSON checked it (JSON grammar, no NaN or infinity),
+// or none when it is beyond the largest double: the file is then unreadable,
+// as it was when the reader converted numbers itself. One too small for a
+// double is zero, with its sign.
+std::optional<Value> number(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  Value value;
+  value.is_number = true;
+  const char* const end = text.data() + text.size();
+  // Locale-independent and correctly rounded; denormals come through as they are.
+  const std::from_chars_result r = std::from_chars(text.data(), end, value.as_double);
+  if (r.ec == std::errc::result_out_of_range) {
+    if (too_large(text)) return std::nullopt;
+    value.as_double = text.front() == '-' ? -0.0 : 0.0;
+  } else if (r.ec != std::errc{} || r.ptr != end) {
+    return std::nullopt;  // not a JSON number after all
+  }
+  // Digits alone: no sign, fraction or exponent.
+  if (text.find_first_not_of("0123456789") == std::string_view::npos) {
+    const std::from_chars_result u = std::from_chars(text.data(), end, value.as_unsigned);
+    value.is_unsigned_integer = u.ec == std::errc{} && u.ptr == end;
+    if (!value.is_unsigned_integer) value.as_unsigned = 0;
+  }
+  return value;
+}
 
 class Handler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Handler> {
  public:
@@ -37,14 +92,12 @@ class Handler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Handler> 
 
   bool Null() { return scalar(NOT_A_NUMBER); }
   bool Bool(bool) { return scalar(NOT_A_NUMBER); }
-  // The reader reports a literal with a minus sign (even -0) through the
-  // signed callbacks, and one without through the unsigned ones.
-  bool Int(int i) { return scalar(number(static_cast<double>(i))); }
-  bool Int64(std::int64_t i) { return scalar(number(static_cast<double>(i))); }
-  bool Uint(unsigned u) { return scalar(unsigned_integer(u)); }
-  bool Uint64(std::uint64_t u) { return scalar(unsigned_integer(u)); }
-  bool Double(double d) { return scalar(number(d)); }
-  bool RawNumber(const char*, rapidjson::SizeType, bool) { return scalar(NOT_A_NUMBER); }
+  // Every number arrives as text. It is converted wherever it stands, so a
+  // number out of range spoils the file even inside a value of no use.
+  bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
+    const std::optional<Value> value = number(std::string_view(s, n));
+    return value && scalar(*value);
+  }
   bool String(const char*, rapidjson::SizeType, bool) { return scalar(NOT_A_NUMBER); }
 
   bool Key(const char* s, rapidjson::SizeType n, bool) {
@@ -212,7 +265,7 @@ BalancedParams BalancedParams::parse(std::string_view json) {
   Handler handler;
   rapidjson::MemoryStream stream(json.data(), json.size());
   rapidjson::Reader reader;
-  constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag |
+  constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag |
                              rapidjson::kParseValidateEncodingFlag;
   if (reader.Parse<flags>(stream, handler).IsError()) return {};
   return std::move(handler.params);

@@ -210,7 +210,7 @@ class StringCells {
   // cells cover it end to end); only a failure looks at the cells one by one,
   // and a dictionary's values are checked once, not once per row.
   void check_utf8(std::int64_t first_row) const {
-    if (kind_ == Kind::Null) return;
+    if (kind_ == Kind::Null || column_.null_count == column_.length) return;
     const std::int64_t values = kind_ == Kind::Plain ? column_.length : column_.dictionary_size;
     if (all_valid(values)) return;
     const std::int64_t n = column_.length;
@@ -461,6 +461,14 @@ struct BankBuilder::State {
   }
 
   static void append(Pool& pool, NameId n, double frequency) {
+    // Consecutive rows of one name share one entry holding the run's last
+    // cumulative weight: a draw lands on that entry exactly when it would
+    // land on one of the run's rows, which all give the same name. A forged
+    // file of one row repeated a billion times then costs no memory here.
+    if (!pool.names.empty() && pool.names.back() == n) {
+      pool.weights.back() += frequency;
+      return;
+    }
     const double last = pool.weights.empty() ? 0.0 : pool.weights.back();
     pool.names.push_back(n);
     pool.weights.push_back(last + frequency);
@@ -1042,8 +1050,10 @@ NameBank NameBank::load() { return load_from(names_path()); }
 
 NameBank NameBank::load_from(const std::string& path) {
   {
-    // Opened here first for the system's own error text; the reader opens it again.
-    const int fd = path.find('\0') == std::string::npos ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    // Opened here first for the system's own error text; the reader opens it
+    // again (and refuses what is not a regular file). Without O_NONBLOCK a
+    // FIFO would wait for a writer, perhaps forever.
+    const int fd = path.find('\0') == std::string::npos ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK) : -1;
     if (fd < 0) {
       const int err = path.find('\0') == std::string::npos ? errno : EINVAL;
       fail(fmt::format("cannot open {}: {}", path, std::strerror(err)));

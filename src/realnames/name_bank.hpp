@@ -30,7 +30,8 @@ using Chars = std::u32string_view;
 
 struct Pool {
   std::vector<NameId> names;
-  // Entry i is the sum of the frequencies of entries 0..i, in load order.
+  // Entry i is the sum of the frequencies of the rows of entries 0..i, in
+  // load order; consecutive rows of one name are one entry.
   std::vector<double> weights;
 };
 

@@ -404,8 +404,9 @@ TEST(NameBankBuild, CountriesInAnyOrder) {
       EXPECT_EQ(x.pools[pool], y.pools[pool]) << country << g;
     }
   }
-  EXPECT_EQ(names_of(mixed, std::nullopt, 'f'), (std::vector<std::string>{"Ana", "Ana", "Ana"}));
-  EXPECT_EQ(names_of(mixed, std::nullopt, 'm'), (std::vector<std::string>{"Bob", "Ana", "Cid", "Bob", "Bob"}));
+  // Consecutive rows of one name are one entry of a pool.
+  EXPECT_EQ(names_of(mixed, std::nullopt, 'f'), (std::vector<std::string>{"Ana"}));
+  EXPECT_EQ(names_of(mixed, std::nullopt, 'm'), (std::vector<std::string>{"Bob", "Ana", "Cid", "Bob"}));
   // What the rows add up to, in A.
   EXPECT_EQ(row_of(mixed, "A", "Ana").share, 0.875);
   EXPECT_EQ(row_of(mixed, "A", "Ana").ipa_chars, U"ana");
@@ -562,6 +563,23 @@ TEST(NameBankDraw, CumulativeWeightsAndTheTwoAndFiveExample) {
     const Rng before = rng;
     EXPECT_EQ(b.draw(rng, c.country, 'f', std::nullopt), std::optional<std::string>(c.expected)) << c.fraction_bits;
     EXPECT_EQ(draws_between(before, rng), 1U);
+  }
+}
+
+TEST(NameBankDraw, ConsecutiveRowsOfOneNameAreOneEntryDrawnAlike) {
+  // A, A, B with frequencies 1, 1, 3: row by row the weights would be 1, 2,
+  // 5; as one entry for the run of A they are 2, 5, and every target picks
+  // the name it would pick among the three.
+  const NameBank b = built({cells("A", "R", "f", 1.0f, 0.5f, "A", "a"), cells("A", "R", "f", 1.0f, 0.5f, "A", "a"),
+                            cells("B", "R", "f", 3.0f, 0.5f, "B", "b")});
+  const Pool& r = pool_of(b, "R", 'f');
+  EXPECT_EQ(texts(b, r.names), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(r.weights, (std::vector<double>{2.0, 5.0}));
+  const std::pair<std::uint64_t, const char*> cases[] = {
+      {0, "A"}, {(1ULL << 53) / 5 - 1, "A"}, {(1ULL << 53) / 5 * 2 - 1, "A"}, {1ULL << 52, "B"}, {(1ULL << 53) - 1, "B"}};
+  for (const auto& [bits, expected] : cases) {
+    Rng rng = rng_with_fraction_bits(bits);
+    EXPECT_EQ(b.draw(rng, "R", 'f', std::nullopt), std::optional<std::string>(expected)) << bits;
   }
 }
 

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -565,6 +567,67 @@ INSTANTIATE_TEST_SUITE_P(
                    row(0.3, 0.3, 2),
                    {{"de", DEFAULTS}, {" DE", row(0.3, 0.55, 1)}}},
         ParamsCase{R"({"countries": {}})", DEFAULTS, {}}, ParamsCase{R"({"countries": "DE"})", DEFAULTS, {}}));
+
+// Numbers are converted from their text, correctly rounded: neither long
+// mantissas nor zero ones with large exponents go wrong.
+TEST(BalancedParams, NumbersAreReadExactly) {
+  const double max = std::numeric_limits<double>::max();
+  const double denorm = std::numeric_limits<double>::denorm_min();
+  const std::string threes = "1." + std::string(999, '3');
+  const std::string tiny = "0." + std::string(998, '0') + "1";
+  const std::string nines(1000, '9');
+  struct Case {
+    std::string min;  // the literal given as "_default"'s "min"
+    std::optional<double> expected;  // none: the whole file gives the defaults
+  };
+  const Case cases[] = {
+      // Found by fuzzing.
+      {"0e40", 0.0},
+      {"18888888888888888888888888888888888880888888888888888888888e308", std::nullopt},
+      {"4444444.4444444444444444444444444444921e-362", 0.0},
+      // Beyond the largest double the file is unreadable; below the least one it is zero.
+      {"1e400", std::nullopt},
+      {"-1e400", std::nullopt},
+      {"1.7976931348623159e308", std::nullopt},
+      {"1.7976931348623158e308", max},
+      {"1e-400", 0.0},
+      {"-1e-400", -0.0},
+      {"1e-99999999999999999999999", 0.0},
+      {"2e-324", 0.0},
+      {"5e-324", denorm},
+      {"1e-310", 1e-310},
+      {"-0", -0.0},
+      {"-0.0", -0.0},
+      {"1.5", 1.5},
+      {"2", 2.0},
+      {"-9223372036854775809", -9223372036854775809.0},
+      {threes, 4.0 / 3.0},
+      {tiny, 0.0},
+      {nines, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::string json = R"({"_default": {"cap": 3, "min": )" + c.min + "}}";
+    const BalanceRow got = BalancedParams::parse(json).default_row;
+    if (!c.expected) {
+      EXPECT_EQ(got, DEFAULTS) << c.min.substr(0, 60);
+      continue;
+    }
+    EXPECT_EQ(got, row(0.3, *c.expected, 3)) << c.min.substr(0, 60);
+    EXPECT_EQ(std::signbit(got.min), std::signbit(*c.expected)) << c.min.substr(0, 60);
+  }
+  // Found by fuzzing: the nearest double, not one of RapidJSON's making.
+  EXPECT_EQ(BalancedParams::parse(R"({"_default":{"w_ipa":0.184467440737095516159}})").default_row,
+            row(0.184467440737095516159, 0.55, 2));
+  // A number out of range spoils the file wherever it stands.
+  EXPECT_EQ(BalancedParams::parse(R"({"x": [1e400], "_default": {"min": 0.7}})").default_row, DEFAULTS);
+  // "cap" takes digits alone that fit in 64 bits.
+  const BalancedParams caps = BalancedParams::parse(
+      R"({"countries": {"a": {"cap": 18446744073709551615}, "b": {"cap": 18446744073709551616},
+                        "c": {"cap": 0}, "d": {"cap": 2e0}, "e": {"cap": 1e-400}}})");
+  EXPECT_EQ(caps.row_for("a"), row(0.3, 0.55, 18446744073709551615ULL));
+  for (const char* code : {"b", "d", "e"}) EXPECT_EQ(caps.row_for(code), DEFAULTS) << code;
+  EXPECT_EQ(caps.row_for("c"), row(0.3, 0.55, 0));
+}
 
 TEST(BalancedParams, RowForCountryIsExact) {
   const BalancedParams p = BalancedParams::parse(R"({"_default": {"cap": 3}, "countries": {"de": {"w_ipa": 0.5}}})");
