@@ -36,49 +36,6 @@ using namespace std::string_view_literals;
 
 // ---------------------------------------------------------------- reading
 
-// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF),
-// eight ASCII bytes at a time: the data files are almost entirely ASCII and
-// are checked whole before they are parsed.
-bool valid_utf8(std::string_view s) {
-  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-  const std::size_t n = s.size();
-  std::size_t i = 0;
-  while (i < n) {
-    while (i + 8 <= n) {
-      std::uint64_t word;
-      std::memcpy(&word, p + i, 8);
-      if ((word & 0x8080808080808080ULL) != 0) break;
-      i += 8;
-    }
-    while (i < n && p[i] < 0x80) ++i;
-    if (i == n) break;
-    const unsigned char lead = p[i];
-    std::size_t extra;
-    unsigned char lo = 0x80;
-    unsigned char hi = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      extra = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      extra = 2;
-      if (lead == 0xE0) lo = 0xA0;
-      if (lead == 0xED) hi = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      extra = 3;
-      if (lead == 0xF0) lo = 0x90;
-      if (lead == 0xF4) hi = 0x8F;
-    } else {
-      return false;
-    }
-    if (n - i <= extra) return false;
-    if (p[i + 1] < lo || p[i + 1] > hi) return false;
-    for (std::size_t k = 2; k <= extra; ++k) {
-      if ((p[i + k] & 0xC0) != 0x80) return false;
-    }
-    i += extra + 1;
-  }
-  return true;
-}
-
 [[noreturn]] void cannot_read(std::string_view path, std::string_view reason) {
   fail(fmt::format("cannot read {}: {}", path, reason));
 }
@@ -94,7 +51,7 @@ std::string read_file(const std::string& path) {
   std::string text;
   std::string reason;
   if (!read_regular_file(path, text, reason)) cannot_read(path, reason);
-  if (!valid_utf8(text)) cannot_read(path, "stream did not contain valid UTF-8");
+  if (!text::is_valid_utf8(text)) cannot_read(path, "stream did not contain valid UTF-8");
   return text;
 }
 
@@ -314,7 +271,7 @@ bool read_regular_file(const std::string& path, std::string& text, std::string& 
 std::string read(std::string_view env_var, std::string_view file_name) {
   const std::string var(env_var);
   const char* value = std::getenv(var.c_str());
-  if (value != nullptr && valid_utf8(value)) return read_file(value);
+  if (value != nullptr && text::is_valid_utf8(value)) return read_file(value);
   // The configured directory may come with or without its trailing slash.
   constexpr std::string_view dir = VANTOR_DATA_DIR;
   std::string path(dir);

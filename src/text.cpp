@@ -1,6 +1,8 @@
 #include "text.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include <unicode/uchar.h>
@@ -109,18 +111,44 @@ std::string to_upper(std::string_view s) {
   return map_case(s, &ucasemap_utf8ToUpper);
 }
 
+// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF),
+// eight ASCII bytes at a time: data files and name cells are almost all ASCII.
 bool is_valid_utf8(std::string_view s) {
-  const auto* p = reinterpret_cast<const uint8_t*>(s.data());
-  const auto n = static_cast<int32_t>(s.size());
-  int32_t i = 0;
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const std::size_t n = s.size();
+  std::size_t i = 0;
   while (i < n) {
-    if (p[i] < 0x80) {
-      ++i;
-      continue;
+    while (i + 8 <= n) {
+      std::uint64_t word;
+      std::memcpy(&word, p + i, 8);
+      if ((word & 0x8080808080808080ULL) != 0) break;
+      i += 8;
     }
-    UChar32 c;
-    U8_NEXT(p, i, n, c);
-    if (c < 0) return false;
+    while (i < n && p[i] < 0x80) ++i;
+    if (i == n) break;
+    const unsigned char lead = p[i];
+    std::size_t extra;
+    unsigned char lo = 0x80;
+    unsigned char hi = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      extra = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      extra = 2;
+      if (lead == 0xE0) lo = 0xA0;
+      if (lead == 0xED) hi = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      extra = 3;
+      if (lead == 0xF0) lo = 0x90;
+      if (lead == 0xF4) hi = 0x8F;
+    } else {
+      return false;
+    }
+    if (n - i <= extra) return false;
+    if (p[i + 1] < lo || p[i + 1] > hi) return false;
+    for (std::size_t k = 2; k <= extra; ++k) {
+      if ((p[i + k] & 0xC0) != 0x80) return false;
+    }
+    i += extra + 1;
   }
   return true;
 }

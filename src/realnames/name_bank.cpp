@@ -43,51 +43,6 @@ namespace {
 
 // ---------------------------------------------------------------- UTF-8
 
-// Strict UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF),
-// eight ASCII bytes at a time: most cells of the names file are ASCII.
-bool valid_utf8(std::string_view s) {
-  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-  const std::size_t n = s.size();
-  std::size_t i = 0;
-  while (i < n) {
-    while (i + 8 <= n) {
-      std::uint64_t word;
-      std::memcpy(&word, p + i, 8);
-      if ((word & 0x8080808080808080ULL) != 0) break;
-      i += 8;
-    }
-    if (i == n) break;
-    const unsigned char lead = p[i];
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t extra;
-    unsigned char lo = 0x80;
-    unsigned char hi = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      extra = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      extra = 2;
-      if (lead == 0xE0) lo = 0xA0;
-      if (lead == 0xED) hi = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      extra = 3;
-      if (lead == 0xF0) lo = 0x90;
-      if (lead == 0xF4) hi = 0x8F;
-    } else {
-      return false;
-    }
-    if (n - i <= extra) return false;
-    if (p[i + 1] < lo || p[i + 1] > hi) return false;
-    for (std::size_t k = 2; k <= extra; ++k) {
-      if ((p[i + k] & 0xC0) != 0x80) return false;
-    }
-    i += extra + 1;
-  }
-  return true;
-}
-
 // Writes the scalar values of checked UTF-8 text from `out` on (count_chars
 // of them) and returns where they end.
 char32_t* write_chars(char32_t* out, std::string_view s) {
@@ -216,12 +171,12 @@ class StringCells {
     const std::int64_t n = column_.length;
     if (kind_ == Kind::Plain) {
       for (std::int64_t i = 0; i < n; ++i) {
-        if (present(i) && !valid_utf8(column_.value(i))) invalid_utf8(column_.name, first_row + i);
+        if (present(i) && !text::is_valid_utf8(column_.value(i))) invalid_utf8(column_.name, first_row + i);
       }
       return;
     }
     std::vector<bool> bad(entries());
-    for (std::int64_t k = 0; k < values; ++k) bad[static_cast<std::size_t>(k)] = !valid_utf8(column_.value(k));
+    for (std::int64_t k = 0; k < values; ++k) bad[static_cast<std::size_t>(k)] = !text::is_valid_utf8(column_.value(k));
     for (std::int64_t i = 0; i < n; ++i) {
       if (present(i) && bad[static_cast<std::size_t>(key(i))]) invalid_utf8(column_.name, first_row + i);
     }
@@ -233,7 +188,7 @@ class StringCells {
     const auto& offsets = column_.offsets;
     const auto begin = static_cast<std::size_t>(offsets.front());
     const auto end = static_cast<std::size_t>(offsets[static_cast<std::size_t>(values)]);
-    if (!valid_utf8(std::string_view(column_.data).substr(begin, end - begin))) return false;
+    if (!text::is_valid_utf8(std::string_view(column_.data).substr(begin, end - begin))) return false;
     for (std::int64_t i = 1; i < values; ++i) {
       const auto o = static_cast<std::size_t>(offsets[static_cast<std::size_t>(i)]);
       if (o < end && (static_cast<unsigned char>(column_.data[o]) & 0xC0) == 0x80) return false;
@@ -578,7 +533,7 @@ void BankBuilder::add(const RowCells& cells) {
       {"name", cells.name},       {"name_ascii", cells.name_ascii}, {"country_code", cells.country_code},
       {"gender", cells.gender},   {"phonetic", cells.phonetic},     {"kalvo_ipa", cells.kalvo_ipa}};
   for (const auto& [column, text] : texts) {
-    if (text && !valid_utf8(*text)) fail(fmt::format("invalid UTF-8 in column '{}'", column));
+    if (text && !text::is_valid_utf8(*text)) fail(fmt::format("invalid UTF-8 in column '{}'", column));
   }
   if (!cells.gender || cells.gender->size() != 1) return;
   const char g = (*cells.gender)[0];
