@@ -159,6 +159,32 @@ class StringCells {
   // Present cells among the 64 rows from base.
   std::uint64_t present_from(std::int64_t base) const { return kind_ == Kind::Null ? 0 : rows_from(column_, base); }
 
+  // Whether each of the `count` rows from `from` (a multiple of 64, count at
+  // most 64) holds what row from - 1 holds.
+  bool repeats(std::int64_t from, std::int64_t count) const {
+    if (kind_ == Kind::Null) return true;
+    const std::int64_t row = from - 1;
+    const bool present_row = column_.is_valid(row);
+    const std::uint64_t all = count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+    if (rows_from(column_, from) != (present_row ? all : 0)) return false;
+    if (!present_row) return true;
+    bool same = true;
+    if (kind_ == Kind::Dictionary) {
+      const std::int32_t k = key(row);
+      for (std::int64_t i = from; i < from + count; ++i) same &= key(i) == k;
+      return same;
+    }
+    // Cells of the row's length laid end to end, over bytes that repeat with
+    // that period, are each the row's text.
+    const auto& offsets = column_.offsets;
+    const auto at = [&](std::int64_t i) { return offsets[static_cast<std::size_t>(i)]; };
+    const std::int64_t length = at(row + 1) - at(row);
+    for (std::int64_t i = from; i < from + count; ++i) same &= at(i + 1) - at(i) == length;
+    if (!same || length == 0) return same;
+    const char* text = column_.data.data() + at(row);
+    return std::memcmp(text, text + length, static_cast<std::size_t>(at(from + count) - at(from))) == 0;
+  }
+
   // Fails naming the column and the file row of the first present cell that
   // is not UTF-8. The whole value buffer is checked at once: it is valid with
   // every cell starting on a character exactly when every cell is valid (the
@@ -211,6 +237,20 @@ class FloatCells {
       fail(fmt::format("column {}: {} values for {} rows", c.name, c.floats.size(), c.length));
     }
   }
+  // As StringCells::repeats, bit for bit.
+  bool repeats(std::int64_t from, std::int64_t count) const {
+    const std::int64_t row = from - 1;
+    const bool present_row = column_.is_valid(row);
+    const std::uint64_t all = count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+    if (rows_from(column_, from) != (present_row ? all : 0)) return false;
+    if (!present_row) return true;
+    const auto bits = [&](std::int64_t i) { return std::bit_cast<std::uint32_t>(column_.floats[static_cast<std::size_t>(i)]); };
+    const std::uint32_t value = bits(row);
+    bool same = true;
+    for (std::int64_t i = from; i < from + count; ++i) same &= bits(i) == value;
+    return same;
+  }
+
   // The cell when present and above 0 (NaN is not), else 0.
   float positive(std::int64_t i) const {
     if (!column_.is_valid(i)) return 0.0f;
@@ -429,37 +469,90 @@ struct BankBuilder::State {
     pool.weights.push_back(last + frequency);
   }
 
+  // The sums the last kept row added to, so that the rows after it that
+  // hold the same cells (a forged file can repeat one row a billion times)
+  // add the same terms again without finding anything. Each sum is its own
+  // double, so adding a run's terms sum by sum gives what row by row gives.
+  struct Echo {
+    std::int64_t row = -1;  // of the batch; -1 before its first kept row
+    std::array<double*, 6> by_frequency{};
+    std::array<double*, 2> by_share{};
+    std::size_t frequency_sums = 0;
+    std::size_t share_sums = 0;
+    double frequency = 0.0;
+    double share = 0.0;
+  };
+  Echo echo;
+
+  // Feeds `times` more rows holding the last kept row's cells.
+  void repeat_last(std::int64_t times) {
+    double sums[8] = {};
+    double terms[8] = {};
+    for (std::size_t i = 0; i < echo.frequency_sums; ++i) {
+      sums[i] = *echo.by_frequency[i];
+      terms[i] = echo.frequency;
+    }
+    for (std::size_t i = 0; i < echo.share_sums; ++i) {
+      sums[6 + i] = *echo.by_share[i];
+      terms[6 + i] = echo.share;
+    }
+    for (std::int64_t t = 0; t < times; ++t) {
+      for (std::size_t i = 0; i < 8; ++i) sums[i] += terms[i];
+    }
+    for (std::size_t i = 0; i < echo.frequency_sums; ++i) *echo.by_frequency[i] = sums[i];
+    for (std::size_t i = 0; i < echo.share_sums; ++i) *echo.by_share[i] = sums[6 + i];
+  }
+
   std::string_view ipa_at(std::uint64_t begin, std::uint32_t size) const {
     return std::string_view(ipa_text).substr(begin, size);
   }
 
-  void add_to_entry(KeyId key, CountryId c, bool is_female, double f, CodeId code, std::uint32_t ipa) {
+  // Returns the sum it added to.
+  double* add_to_entry(KeyId key, CountryId c, bool is_female, double f, CodeId code, std::uint32_t ipa) {
     const std::uint32_t e = find_or_make(key_info[key].entry, entry_map, key, c, [&] {
       entries.push_back(KeyCountry{GenderSums{}, c, NONE, NONE});
       entry_key.push_back(key);
       return static_cast<std::uint32_t>(entries.size() - 1);
     });
     KeyCountry& entry = entries[e];
-    (is_female ? entry.sums.female : entry.sums.male) += f;
+    double& sum = is_female ? entry.sums.female : entry.sums.male;
+    sum += f;
     // The last non-empty code and transcription win.
     if (code != NONE) entry.code = code;
     if (ipa != NONE) entry.ipa = ipa;
+    return &sum;
   }
 
+  static double& gender_sum(GenderSums& sums, bool is_female) { return is_female ? sums.female : sums.male; }
+
   // Feeds one kept row to everything it feeds, in file order.
-  void keep(NameId n, CountryId c, bool is_female, float frequency, float share, CodeId code, KeyId ascii,
-            std::string_view ipa) {
+  // `row` is its row of the batch, for the echo.
+  void keep(std::int64_t row, NameId n, CountryId c, bool is_female, float frequency, float share, CodeId code,
+            KeyId ascii, std::string_view ipa) {
     const double f = frequency > 0.0f ? static_cast<double>(frequency) : 1e-6;
+    echo.row = row;
+    echo.frequency = f;
+    echo.frequency_sums = 0;
+    echo.share_sums = 0;
     if (c != NO_COUNTRY) {
       if (country_pools.size() <= 2 * std::size_t{c} + 1) country_pools.resize(2 * (std::size_t{c} + 1));
-      append(country_pools[2 * std::size_t{c} + (is_female ? 1 : 0)], n, f);
+      Pool& pool = country_pools[2 * std::size_t{c} + (is_female ? 1 : 0)];
+      append(pool, n, f);
+      echo.by_frequency[echo.frequency_sums++] = &pool.weights.back();
     }
-    append(common_pools[is_female ? 1 : 0], n, f);
+    Pool& common = common_pools[is_female ? 1 : 0];
+    append(common, n, f);
+    echo.by_frequency[echo.frequency_sums++] = &common.weights.back();
     const KeyId key = name_info[n].key;
     if (key_info.size() < bank.keys.size()) key_info.resize(bank.keys.size());
-    GenderSums& sums = key_info[key].sums;
-    (is_female ? sums.female : sums.male) += f;
-    if (ascii != key) (is_female ? key_info[ascii].sums.female : key_info[ascii].sums.male) += f;
+    double& sum = gender_sum(key_info[key].sums, is_female);
+    sum += f;
+    echo.by_frequency[echo.frequency_sums++] = &sum;
+    if (ascii != key) {
+      double& ascii_sum = gender_sum(key_info[ascii].sums, is_female);
+      ascii_sum += f;
+      echo.by_frequency[echo.frequency_sums++] = &ascii_sum;
+    }
     if (c == NO_COUNTRY) return;
 
     if (std::max({pairs.size(), entries.size(), members.size(), own_ipa.size()}) >= MAX_ROWS) {
@@ -475,8 +568,11 @@ struct BankBuilder::State {
     });
     Pair& pair = pairs[p];
     pair.share += s;
+    echo.share = s;
+    echo.by_share[echo.share_sums++] = &pair.share;
     if (code != NONE && code == pair.code) {
       pair.code_share += s;
+      echo.by_share[echo.share_sums++] = &pair.code_share;
     } else if (code != NONE) {
       std::uint32_t m = pair.member;
       while (m != NONE && members[m].code != code) m = next_member[m];
@@ -488,19 +584,24 @@ struct BankBuilder::State {
         pair.member = m;
       }
       members[m].share += s;
+      echo.by_share[echo.share_sums++] = &members[m].share;
     }
     std::uint32_t ipa_ref = NONE;
     if (!ipa.empty()) {
       if (ipa == ipa_at(pair.ipa_begin, pair.ipa_size)) {
         ipa_ref = p;
+      } else if (!own_ipa.empty() && ipa == ipa_at(own_ipa.back().first, own_ipa.back().second)) {
+        // The same text as the last one kept apart (as the rows of a run
+        // that differ from their pair's first row all are): one copy will do.
+        ipa_ref = OWN_IPA | static_cast<std::uint32_t>(own_ipa.size() - 1);
       } else {
         ipa_ref = OWN_IPA | static_cast<std::uint32_t>(own_ipa.size());
         own_ipa.emplace_back(ipa_text.size(), static_cast<std::uint32_t>(ipa.size()));
         ipa_text.append(ipa);
       }
     }
-    add_to_entry(key, c, is_female, f, code, ipa_ref);
-    if (ascii != key) add_to_entry(ascii, c, is_female, f, code, ipa_ref);
+    echo.by_frequency[echo.frequency_sums++] = add_to_entry(key, c, is_female, f, code, ipa_ref);
+    if (ascii != key) echo.by_frequency[echo.frequency_sums++] = add_to_entry(ascii, c, is_female, f, code, ipa_ref);
   }
 
   void add_batch(const parquet::RecordBatch& batch, std::int64_t first_row);
@@ -548,7 +649,7 @@ void BankBuilder::add(const RowCells& cells) {
     if (cells.phonetic && !cells.phonetic->empty()) code = s.bank.codes.intern(*cells.phonetic);
     ipa = cells.kalvo_ipa.value_or(std::string_view{});
   }
-  s.keep(n, c, g == 'f', positive(cells.frequency), positive(cells.country_share), code, ascii, ipa);
+  s.keep(-1, n, c, g == 'f', positive(cells.frequency), positive(cells.country_share), code, ascii, ipa);
 }
 
 void BankBuilder::add_batch(const parquet::RecordBatch& batch, std::int64_t first_row) {
@@ -620,8 +721,31 @@ void BankBuilder::State::add_batch(const parquet::RecordBatch& batch, std::int64
   std::array<Pending, 64> block;
   constexpr std::size_t NO_TEXT = SIZE_MAX;
 
+  // Runs of rows that repeat the row before them in every column: a run
+  // after a kept row feeds its terms again, one after a row left out is left
+  // out too. Checked 64 rows at a time; in real files the first column differs.
+  const auto repeats = [&](std::int64_t from, std::int64_t count) {
+    return name_cells.repeats(from, count) && country_cells.repeats(from, count) &&
+           gender_cells.repeats(from, count) && ascii_cells.repeats(from, count) &&
+           frequency_cells.repeats(from, count) && share_cells.repeats(from, count) &&
+           phonetic_cells.repeats(from, count) && ipa_cells.repeats(from, count);
+  };
+  echo.row = -1;
+
   const std::int64_t n = batch.num_rows;
   for (std::int64_t base = 0; base < n; base += 64) {
+    if (base > 0) {
+      std::int64_t end = base;
+      while (end < n && repeats(end, std::min<std::int64_t>(64, n - end))) end = std::min(end + 64, n);
+      if (end > base) {
+        if (echo.row == base - 1) {
+          repeat_last(end - base);
+          echo.row = end - 1;
+        }
+        if (end == n) break;
+        base = end;
+      }
+    }
     // Rows without a gender or a name are skipped 64 at a time.
     std::uint64_t rows = gender_cells.present_from(base) & name_cells.present_from(base);
     if (rows == 0) continue;
@@ -778,8 +902,8 @@ void BankBuilder::State::add_batch(const parquet::RecordBatch& batch, std::int64
         if (p.dict_code != nullptr) *p.dict_code = p.code;
       }
       if (p.code != NONE) name_info[p.name].code = p.code;
-      keep(p.name, p.country, p.gender == 'f', frequency_cells.positive(p.row), share_cells.positive(p.row), p.code,
-           p.ascii, p.ipa);
+      keep(p.row, p.name, p.country, p.gender == 'f', frequency_cells.positive(p.row), share_cells.positive(p.row),
+           p.code, p.ascii, p.ipa);
     }
   }
 }

@@ -174,6 +174,25 @@ for i in range(300):
     gender = "f" if i in SPARSE_FEMALE else "m" if i == 130 else "f" if i == 65 else None
     SPARSE_ROWS.append(row(None if i == 65 else "R%03d" % i, "SP" if i == 130 else None, gender))
 
+# Runs of one row repeated, of lengths around the 64-row blocks, each run
+# feeding something else: a later run of the same pair with another
+# transcription or code, rows left out, null cells, a second key, no country.
+# Frequencies like 0.1 round at every step, so any change in the order of
+# the additions shows in the sums.
+RUN_ROWS = (
+    [row("Ann", "SE", "f", 0.1, 0.3, "AN", "an")] * 200
+    + [row("Ann", "SE", "x", 0.1, 0.3, "AN", "an")] * 70
+    + [row("Ann", "SE", "f", 0.7, 0.1, "AN", "ann")] * 130
+    + [row("Ann", "SE", "f", 0.3, 0.1, "AM", "an")] * 64
+    + [row("Ann", "SE", "f", None, None, "AM", None)] * 100
+    + [row(None, "SE", "f")] * 65
+    + [row("Bo", "NO", "m", 0.1, 0.2, "B", "bu", ascii="BOO")] * 129
+    + [row("Bo", None, "m", 0.1)] * 80
+    + [row("Ann", "SE", "f", 0.1, 0.3, "AN", "an")] * 63
+    + [row("Åsa", "SE", "f", 0.2, 0.1, "AS", "oːsa", ascii="Asa")] * 1
+    + [row("Åsa", "SE", "f", 0.2, 0.1, "AS", "oːsa", ascii="Asa")] * 66
+)
+
 # Twenty valid rows for the files with invalid UTF-8.
 UTF8_ROWS = [row("N%02d" % i, "FR", "mf"[i % 2], 1.0 + i, 0.1, "N", "n%d" % i, ascii="N%02d" % i) for i in range(20)]
 
@@ -231,6 +250,11 @@ def main(out):
     write(out, "homophones_dict32.parquet", table(HOMOPHONE_ROWS + hs, all_dict32))
     write(out, "filter_dict32.parquet", table(FILTER_ROWS, all_dict32))
     write(out, "sparse.parquet", table(SPARSE_ROWS), row_group_size=128)
+    # The runs read in batches, and one row per row group (so one row per
+    # batch) as the reference.
+    write(out, "runs.parquet", table(RUN_ROWS))
+    write(out, "runs_dict32.parquet", table(RUN_ROWS, all_dict32))
+    write(out, "runs_row_by_row.parquet", table(RUN_ROWS), row_group_size=1)
     write(out, "no_gender.parquet", table([row("R%d" % i, "NG", None) for i in range(70000)]), row_group_size=65536)
 
     # Cells that are not UTF-8, each file with the column, the first bad row

@@ -352,6 +352,17 @@ TEST(NameBankLoad, RowsWithoutGenderOrNameSkippedInRuns) {
   EXPECT_TRUE(empty_bank(loaded("no_gender.parquet")));
 }
 
+TEST(NameBankLoad, RunsOfOneRowAddUpAsRowByRow) {
+  const NameBank& reference = loaded("runs_row_by_row.parquet");
+  for (const char* file : {"runs.parquet", "runs_dict32.parquet"}) expect_same_contents(loaded(file), reference, file);
+  // Each run of a name is one pool entry; the rows' transcriptions (an,
+  // oːsa, bu) and the one that differs from its pair's (ann, 130 rows) are
+  // kept once each.
+  EXPECT_EQ(names_of(reference, "SE", 'f'), (std::vector<std::string>{"Ann", "Åsa"}));
+  for (const char* file : {"runs.parquet", "runs_row_by_row.parquet"}) EXPECT_EQ(loaded(file).ipa_chars.size(), 11U);
+  EXPECT_EQ(reference.ipa("ann", "SE"), U"an");
+}
+
 TEST(NameBankBuild, SecondKeyOfEachRowCountryRowFromTheFirst) {
   // The ASCII form of a pair's later row is a key of its own, while the
   // bank's row keeps the form of the pair's first row.
