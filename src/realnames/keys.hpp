@@ -77,6 +77,9 @@ class TextTable {
     if (!slots_.empty()) __builtin_prefetch(&slots_[home(top(h))]);
   }
 
+  // Brings the end offset of text id into the cache: finding the text reads it.
+  void prefetch_text_end(std::uint32_t id) const { __builtin_prefetch(ends_.data() + (id == 0 ? 0 : id - 1)); }
+
   // The number of s, whose hash is h, adding s when it is new (added tells).
   // Not after seal().
   std::uint32_t intern(std::string_view s, Hash h, bool& added) {

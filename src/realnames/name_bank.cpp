@@ -988,9 +988,11 @@ NameBank BankBuilder::State::finish() {
     char32_t* ipa = ipa_start;
     // Pairs are read in the new order: each step fetches what a step a
     // little further on will read.
+    // A key's text is found through its end offset, so that comes first.
     constexpr std::size_t AHEAD = 16;
     for (std::size_t p = 0; p < pair_count; ++p) {
-      if (p + 2 * AHEAD < pair_count) __builtin_prefetch(&pairs[order[p + 2 * AHEAD]]);
+      if (p + 3 * AHEAD < pair_count) __builtin_prefetch(&pairs[order[p + 3 * AHEAD]]);
+      if (p + 2 * AHEAD < pair_count) b.keys.prefetch_text_end(pairs[order[p + 2 * AHEAD]].ascii);
       if (p + AHEAD < pair_count) {
         const Pair& next = pairs[order[p + AHEAD]];
         __builtin_prefetch(b.keys[next.ascii].data());
@@ -1039,10 +1041,20 @@ NameBank BankBuilder::State::finish() {
   b.first_group.assign(country_count + 1, 0);
   b.member_row.resize(by_group.size());
   b.member_share.resize(by_group.size());
+  const std::uint64_t code_mask = (std::uint64_t{1} << code_bits) - 1;
   for (std::size_t i = 0; i < by_group.size(); ++i) {
+    constexpr std::size_t AHEAD = 16;
+    if (i + AHEAD < by_group.size()) {
+      const std::uint32_t ahead = by_group[i + AHEAD];
+      if (ahead < pair_count) {
+        __builtin_prefetch(&pairs[ahead]);
+      } else {
+        __builtin_prefetch(&members[ahead - pair_count]);
+      }
+    }
     const std::uint32_t e = by_group[i];
     const bool own = e < pair_count;
-    const CodeId code = own ? pairs[e].code : members[e - pair_count].code;
+    const auto code = static_cast<CodeId>(group_keys[i] & code_mask);
     if (i == 0 || group_keys[i] != group_keys[i - 1]) {
       b.group_code.push_back(code);
       b.first_member.push_back(static_cast<std::uint32_t>(i));
@@ -1065,8 +1077,9 @@ NameBank BankBuilder::State::finish() {
   release(row_of_pair);
   {
     // Placed by key in the order made, which is by country when every
-    // country's rows come together (countries are numbered as they come);
-    // otherwise a key's few entries are sorted.
+    // country's rows come together (countries are numbered as they come, and
+    // a key's entry for a country is made while that country's run lasts);
+    // otherwise each key's few entries are sorted.
     b.key_first.assign(key_count + 1, 0);
     for (const KeyId k : entry_key) ++b.key_first[k + 1];
     for (std::size_t k = 0; k < key_count; ++k) b.key_first[k + 1] += b.key_first[k];
@@ -1075,7 +1088,7 @@ NameBank BankBuilder::State::finish() {
     b.key_entries.resize(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) b.key_entries[next[entry_key[i]]++] = static_cast<std::uint32_t>(i);
     const auto by_country = [&](std::uint32_t x, std::uint32_t y) { return entries[x].country < entries[y].country; };
-    for (std::size_t k = 0; k < key_count; ++k) {
+    for (std::size_t k = 0; k < key_count && by_map; ++k) {
       const auto first = b.key_entries.begin() + b.key_first[k];
       const auto last = b.key_entries.begin() + b.key_first[k + 1];
       if (!std::is_sorted(first, last, by_country)) std::sort(first, last, by_country);
