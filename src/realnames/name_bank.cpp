@@ -833,9 +833,9 @@ void BankBuilder::State::add_batch(const parquet::RecordBatch& batch, std::int64
         cell = ascii_cells.entry(k);
       } else {
         cell = ascii_cells.at(p.row);
-        // The same text lower-cases to the name's own key.
-        if (cell == p.name_text) continue;
       }
+      // The same text lower-cases to the name's own key.
+      if (cell == p.name_text) continue;
       p.ascii_begin = lowered.size();
       append_lower(lowered, cell);
       p.ascii_end = lowered.size();
@@ -870,6 +870,7 @@ void BankBuilder::State::add_batch(const parquet::RecordBatch& batch, std::int64
         if (p.dict_ascii != nullptr) *p.dict_ascii = p.ascii;
       } else {
         p.ascii = k1;
+        if (p.dict_ascii != nullptr) *p.dict_ascii = k1;
       }
     }
     // What the rows will read of their keys.
