@@ -47,9 +47,12 @@ long peak_rss_kib() {
 std::int64_t pass(const std::string& path, vantor::parquet::RecordBatch& batch) {
   vantor::parquet::Reader reader = vantor::parquet::Reader::open(path);
   // VANTOR_PARQUET_BENCH_THREADS=1 times the reader on one thread;
-  // VANTOR_PARQUET_BENCH_BATCH_ROWS sets the rows per batch.
+  // VANTOR_PARQUET_BENCH_BATCH_ROWS sets the rows per batch;
+  // VANTOR_PARQUET_BENCH_KEEP_DICTIONARIES=1 hands out dictionary-encoded
+  // strings as dictionaries.
   if (const char* t = std::getenv("VANTOR_PARQUET_BENCH_THREADS")) reader.set_threads(static_cast<unsigned>(std::atoi(t)));
   if (const char* n = std::getenv("VANTOR_PARQUET_BENCH_BATCH_ROWS")) reader.set_batch_rows(std::atoll(n));
+  if (const char* k = std::getenv("VANTOR_PARQUET_BENCH_KEEP_DICTIONARIES")) reader.set_keep_dictionaries(std::atoi(k) != 0);
   std::int64_t rows = 0;
   while (reader.next(batch)) {
     rows += batch.num_rows;

@@ -82,6 +82,30 @@ struct Limits {
   // make them hold far more than a byte per 8192 cells over the whole file,
   // even where some columns are nothing but nulls.
   std::int64_t max_cells = 0;
+  // Decompressed bytes the zstd column chunks of the file may claim in all
+  // (their metadata's uncompressed sizes, which each chunk's pages are held
+  // to). Pages are what a reader holds while it reads them, and what plain
+  // values are copied from, so this bounds both; writers' pages compress a
+  // few times, rarely past 32, and small files get 32 MiB whatever they hold.
+  std::int64_t max_decompressed = 0;
+  // Bytes of strings a batch's columns may make beyond what their pages
+  // hold: values expanded from dictionaries (one value for many rows), the
+  // dictionary each batch of a dictionary column carries, and values that
+  // repeat their predecessor's prefix. Shared by the columns of a batch, so
+  // one column may take it all; what pages hold is bounded above.
+  std::int64_t max_batch_expansion = 0;
+  // The same over the whole file. Memory is bounded by the batch's share
+  // above; this bounds the time that expanding takes, however many batches
+  // it is spread over: expanded bytes are written at some 5 GB/s, so a file
+  // of 1 MiB takes a few seconds at most.
+  std::int64_t max_expansion = 0;
+
+  // Bytes one page may decompress to from `compressed` bytes. Writers make
+  // pages of about 1 MiB, so any ratio fits under the 16 MiB; larger pages
+  // compress like the data in them, far below 128. A zstd frame of RLE
+  // blocks can claim 32768 times its size, which would buy 2 GiB for a
+  // 64 KiB page.
+  static std::int64_t max_page_bytes(std::int64_t compressed) { return (std::int64_t{1} << 24) + 128 * compressed; }
 
   static Limits for_file_size(std::int64_t file_size) {
     Limits l;
@@ -89,6 +113,9 @@ struct Limits {
     l.max_output_bytes = std::min<std::int64_t>(std::int64_t{1} << 40,
                                                 file_size * 4096 + (std::int64_t{1} << 26));
     l.max_cells = std::min<std::int64_t>(std::int64_t{1} << 50, file_size * 8192 + (std::int64_t{1} << 26));
+    l.max_decompressed = std::min<std::int64_t>(std::int64_t{1} << 44, file_size * 32 + (std::int64_t{1} << 25));
+    l.max_batch_expansion = std::min<std::int64_t>(std::int64_t{1} << 44, file_size * 16 + (std::int64_t{1} << 25));
+    l.max_expansion = std::min<std::int64_t>(std::int64_t{1} << 48, file_size * 4096 + (std::int64_t{1} << 34));
     return l;
   }
 };

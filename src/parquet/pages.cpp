@@ -391,6 +391,7 @@ struct ChunkDecoder::State {
   void window(std::size_t rows, Column& c, Scratch& s);
   void copy_dictionary(Column& c);
   void reserve_strings(Column& c, std::size_t rows) const;
+  bool expand(std::uint64_t bytes);
 
   // ---- values
   void start_values(int enc, const std::uint8_t* p, std::size_t size, std::size_t n, Scratch& s);
@@ -401,6 +402,7 @@ struct ChunkDecoder::State {
   // window's rows around its nulls.
   bool take(std::size_t n, Column& c, Scratch& s, const Window* nulls);
   void take_stored(std::size_t n, Column& c, Scratch& s);
+  void scan_indices(std::size_t n, Scratch& s);
   bool take_indices(std::size_t n, Column& c, Scratch& s, const Window* nulls);
   void gather_bytes(std::size_t n, Column& c, Scratch& s, const Window* nulls);
   void add_output(std::uint64_t bytes);
@@ -425,8 +427,17 @@ struct ChunkDecoder::State {
   // its current page), against limits.max_output_bytes.
   std::uint64_t out_bytes = 0;
   std::size_t dict_copies = 0;
+  // What the chunk's pages may decompress to (its metadata's claim), and
+  // what they have so far.
+  std::uint64_t uncompressed = 0;
+  std::uint64_t decompressed = 0;
   Column* out = nullptr;  // the batch's column while rows are read into it
   std::size_t out_rows = 0;  // the rows it is to have
+  // The batch hands out dictionary keys: a dictionary column, or a string
+  // chunk with a dictionary page read with keep_dictionary.
+  bool keys_out = false;
+  Budget* budget = nullptr;  // the batch's, while rows are read
+  std::uint64_t expanded = 0;  // what the batch has asked of it
 
   Buffer body;  // the current page, decompressed or as read
   DictionaryMemory dict;
@@ -451,7 +462,7 @@ ChunkDecoder::ChunkDecoder(const Limits& limits) : st_(std::make_unique<State>(l
 ChunkDecoder::~ChunkDecoder() = default;
 
 void ChunkDecoder::start(const LeafPlan& plan, int codec, Source& src, std::uint64_t offset, std::size_t size,
-                         std::int64_t num_rows, std::int64_t num_values) {
+                         std::int64_t num_rows, std::int64_t num_values, std::int64_t uncompressed) {
   State& st = *st_;
   if (codec != codec::UNCOMPRESSED && codec != codec::ZSTD) {
     fail("unsupported compression codec " + codec_name(codec));
@@ -475,13 +486,19 @@ void ChunkDecoder::start(const LeafPlan& plan, int codec, Source& src, std::uint
   st.dict_count = 0;
   st.out_bytes = 0;
   st.dict_copies = 0;
+  st.uncompressed = static_cast<std::uint64_t>(std::max<std::int64_t>(uncompressed, 0));
+  st.decompressed = 0;
   st.page_left = 0;
   st.out = nullptr;
+  st.keys_out = false;
+  st.expanded = 0;
 }
 
-void ChunkDecoder::read(std::int64_t rows, Column& out, Scratch& s) {
+bool ChunkDecoder::read(std::int64_t rows, Column& out, Scratch& s, bool keep_dictionary, Budget& budget) {
   State& st = *st_;
   const LeafPlan& plan = *st.plan;
+  st.budget = &budget;
+  st.expanded = 0;
   // Without a page under way, the chunk borrows the thread's page memory,
   // and gives it back below unless a page is left for the next batch.
   if (st.page_left == 0) std::swap(st.body, s.page.body);
@@ -490,11 +507,18 @@ void ChunkDecoder::read(std::int64_t rows, Column& out, Scratch& s) {
     while (st.rows_done < st.rows_wanted && st.next_page(s)) {
     }
     std::swap(st.body, s.page.body);
-    return;
+    return false;
   }
+  // Whether the chunk has a dictionary page shows with its first page: read
+  // up to it before the batch's column is set up.
+  if (keep_dictionary) {
+    while (!st.have_dict && !st.saw_data && st.next_page(s)) {
+    }
+  }
+  st.keys_out = plan.dictionary_out || (keep_dictionary && st.have_dict);
   reset_column(out, st.store);
   const auto n = static_cast<std::size_t>(rows);
-  if (plan.dictionary_out) {
+  if (st.keys_out) {
     out.keys.reserve(n);
     if (st.have_dict) st.copy_dictionary(out);
   } else if (st.store == Store::Bytes) {
@@ -525,9 +549,12 @@ void ChunkDecoder::read(std::int64_t rows, Column& out, Scratch& s) {
   }
   st.out = nullptr;
   out.length = rows;
-  if (plan.dictionary_out) out.dictionary_size = static_cast<std::int64_t>(store_count(out, st.store));
+  if (st.keys_out) out.dictionary_size = static_cast<std::int64_t>(store_count(out, st.store));
   if (st.page_left == 0) std::swap(st.body, s.page.body);
+  return st.keys_out && !plan.dictionary_out;
 }
+
+std::uint64_t ChunkDecoder::expanded() const { return st_->expanded; }
 
 void ChunkDecoder::finish(Scratch& s) {
   State& st = *st_;
@@ -631,6 +658,16 @@ const std::uint8_t* ChunkDecoder::State::page_body(const PageHeader& h, const st
   // No zstd block yields more than 128 KiB from its 4 bytes, so a larger
   // claim cannot be true and would only make us allocate.
   if (cout > cin * 32768) fail("page claims more bytes than its compressed data can hold");
+  // Claims that could be true are held to what pages really decompress to
+  // (see Limits), and to what the chunk said its pages would take.
+  if (static_cast<std::int64_t>(usize) > Limits::max_page_bytes(static_cast<std::int64_t>(csize))) {
+    fail("page claims " + std::to_string(usize) + " bytes from " + std::to_string(csize) +
+         ", more than a page may decompress to");
+  }
+  if (usize > uncompressed - decompressed) {
+    fail("pages decompress to more than the " + std::to_string(uncompressed) + " bytes their column chunk claims");
+  }
+  decompressed += usize;
   std::uint8_t* dst = body.reserve(std::max<std::size_t>(usize, 1));
   if (levels_bytes > 0) std::memcpy(dst, bytes, levels_bytes);
   if (cin == 0) return dst;
@@ -717,9 +754,10 @@ void ChunkDecoder::State::dictionary_page(const PageHeader& h, const std::uint8_
 // Strings expanded from the dictionary take about its mean length per row:
 // reserving that for the batch spares regrowing its bytes.
 void ChunkDecoder::State::reserve_strings(Column& c, std::size_t rows) const {
-  if (!have_dict || dict_count == 0 || plan->dictionary_out) return;
+  if (!have_dict || dict_count == 0 || keys_out) return;
   const std::uint64_t mean = dict.offsets[dict_count] / dict_count + 1;
-  const auto cap = static_cast<std::uint64_t>(std::min<std::int64_t>(limits.max_output_bytes, 1LL << 30));
+  const auto cap =
+      std::min({static_cast<std::uint64_t>(limits.max_output_bytes), std::uint64_t{1} << 30, budget->limit()});
   c.data.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(rows * mean, cap)));
 }
 
@@ -727,20 +765,39 @@ void ChunkDecoder::State::reserve_strings(Column& c, std::size_t rows) const {
 // chunk's, since the batch is the caller's to keep. The first copy is the
 // dictionary page's own output; later ones count against the output limit,
 // so a huge dictionary cannot be copied into batch after batch for free.
+// Every copy is part of what its batch holds (the budget). The dictionary of
+// a string chunk handed out as keys is copied from the one its values would
+// be expanded from.
 void ChunkDecoder::State::copy_dictionary(Column& c) {
+  const bool values = plan->dictionary_out;
+  const std::uint64_t entries = values ? store_count(dict.values, store) : dict_count;
+  const std::uint64_t bytes = (values ? dict.values.data.size() : dict.offsets[dict_count]) + 8 * entries;
   if (dict_copies++ > 0) {
-    const std::uint64_t entries = store_count(dict.values, store);
-    const std::uint64_t bytes = dict.values.data.size() + 8 * entries;
     if (out_bytes + bytes > static_cast<std::uint64_t>(limits.max_output_bytes)) {
       fail("dictionary copies exceed the size this file can hold");
     }
     out_bytes += bytes;
   }
-  c.offsets = dict.values.offsets;
-  c.data = dict.values.data;
-  c.ints = dict.values.ints;
-  c.floats = dict.values.floats;
-  c.doubles = dict.values.doubles;
+  if (!expand(bytes)) return;  // the batch fails; its dictionary stays empty
+  if (values) {
+    c.offsets = dict.values.offsets;
+    c.data = dict.values.data;
+    c.ints = dict.values.ints;
+    c.floats = dict.values.floats;
+    c.doubles = dict.values.doubles;
+    return;
+  }
+  c.offsets.assign(dict.offsets.begin(), dict.offsets.begin() + static_cast<std::ptrdiff_t>(dict_count) + 1);
+  c.data.assign(reinterpret_cast<const char*>(dict.data.data()), dict.offsets[dict_count]);
+}
+
+// Takes bytes of strings beyond what pages hold from the batch's budget;
+// false when they would take it past its limit, and then nothing may be
+// written.
+bool ChunkDecoder::State::expand(std::uint64_t bytes) {
+  constexpr std::uint64_t kMany = std::uint64_t{1} << 62;
+  expanded = std::min(expanded + std::min(bytes, kMany), kMany);
+  return budget->take(bytes);
 }
 
 void ChunkDecoder::State::data_page(const PageHeader& h, const std::uint8_t* bytes, bool v2, Scratch& s) {
@@ -790,10 +847,13 @@ void ChunkDecoder::State::data_page(const PageHeader& h, const std::uint8_t* byt
     page_left = n;
     return;
   }
+  // Checking the values above covered everything but dictionary indices,
+  // which must lie inside the dictionary. Nothing is expanded: nothing of
+  // this leaf is handed out.
+  if (enc != encoding::PLAIN_DICTIONARY && enc != encoding::RLE_DICTIONARY) return;
   for (std::size_t left = nn; left > 0;) {
     const std::size_t k = std::min(left, kCheckWindow);
-    reset_column(s.column, store);
-    take(k, s.column, s, nullptr);
+    scan_indices(k, s);
     left -= k;
   }
 }
@@ -814,7 +874,7 @@ void ChunkDecoder::State::window(std::size_t rows, Column& c, Scratch& s) {
   const bool nulls = w.valid < rows;
   const bool placed = take(w.valid, c, s, nulls ? &w : nullptr);
   if (nulls && !placed) {
-    if (plan->dictionary_out) {
+    if (keys_out) {
       spread(c.keys, base, w);
     } else {
       switch (store) {
@@ -1058,7 +1118,7 @@ bool ChunkDecoder::State::take(std::size_t n, Column& c, Scratch& s, const Windo
   // batch's dictionary, and the rows take keys to them.
   const std::size_t first_new = store_count(c, store);
   take_stored(n, c, s);
-  if (plan->dictionary_out && n > 0) {
+  if (keys_out && n > 0) {
     if (first_new + n > static_cast<std::size_t>(INT32_MAX)) fail("dictionary larger than 32-bit keys can address");
     const std::size_t base = c.keys.size();
     c.keys.resize(base + n);
@@ -1186,7 +1246,17 @@ void ChunkDecoder::State::take_stored(std::size_t n, Column& c, Scratch& s) {
     delta->get(s.lengths.data(), n);
     delta2->get(s.lengths2.data(), n);
     std::uint64_t total = 0;
-    for (std::size_t i = 0; i < n; ++i) total += static_cast<std::uint64_t>(s.lengths[i] + s.lengths2[i]);
+    std::uint64_t shared = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      total += static_cast<std::uint64_t>(s.lengths[i] + s.lengths2[i]);
+      shared += static_cast<std::uint64_t>(s.lengths[i]);
+    }
+    // Prefixes are copies of the value before: bytes the page does not hold.
+    if (!expand(shared)) {
+      // The batch fails: its rows end where its strings end, as if empty.
+      std::fill_n(off, n, cur);
+      return;
+    }
     const std::size_t db = c.data.size();
     strings(total);
     char* base = c.data.data();
@@ -1223,10 +1293,10 @@ void ChunkDecoder::State::take_stored(std::size_t n, Column& c, Scratch& s) {
   vpos += n;
 }
 
-// The next n dictionary indices: checked against the dictionary, then kept
-// as keys (a dictionary column) or expanded into values. Long runs of one
-// index are kept as pieces and never written out index by index.
-bool ChunkDecoder::State::take_indices(std::size_t n, Column& c, Scratch& s, const Window* nulls) {
+// The next n dictionary indices into s.indices and s.pieces, checked against
+// the dictionary. Long runs of one index are kept as pieces and never written
+// out index by index.
+void ChunkDecoder::State::scan_indices(std::size_t n, Scratch& s) {
   s.indices.resize(n);
   s.pieces.clear();
   std::uint32_t* idx = s.indices.data();
@@ -1256,6 +1326,13 @@ bool ChunkDecoder::State::take_indices(std::size_t n, Column& c, Scratch& s, con
     fail("dictionary index " + std::to_string(top) + " beyond the dictionary's " + std::to_string(dict_count) +
          " entries");
   }
+}
+
+// The next n dictionary indices, kept as keys (a dictionary column) or
+// expanded into values.
+bool ChunkDecoder::State::take_indices(std::size_t n, Column& c, Scratch& s, const Window* nulls) {
+  scan_indices(n, s);
+  const std::uint32_t* idx = s.indices.data();
   // Appended piece by piece, so that runs are written once, not zeroed first.
   auto numbers = [&]<class T, class D>(const D* d, std::vector<T>& v) {
     v.reserve(v.size() + n);
@@ -1270,7 +1347,7 @@ bool ChunkDecoder::State::take_indices(std::size_t n, Column& c, Scratch& s, con
       }
     }
   };
-  if (plan->dictionary_out) {
+  if (keys_out) {
     // Keys are the indices themselves.
     c.keys.reserve(c.keys.size() + n);
     for (const Piece& p : s.pieces) {
@@ -1408,6 +1485,11 @@ void ChunkDecoder::State::gather_bytes(std::size_t n, Column& c, Scratch& s, con
   }
   add_output(total);
   const std::size_t rows = nulls != nullptr ? nulls->rows : n;
+  if (!expand(total)) {
+    // The batch fails: its rows end where its strings end, as if empty.
+    c.offsets.insert(c.offsets.end(), rows, c.offsets.back());
+    return;
+  }
   c.offsets.reserve(c.offsets.size() + rows);
   const std::size_t db = c.data.size();
   // Slack on both sides lets values of up to kSlack bytes move as one block.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -132,6 +133,29 @@ class Scratch {
   ZSTD_DCtx_s* zstd_ = nullptr;
 };
 
+// What the columns of one batch may still expand (Limits::max_batch_expansion,
+// or less when the file's allowance is nearly spent), shared by the threads
+// that decode them. Once a request goes past it, that request and every later
+// one is refused: the columns then only count what they would write, so the
+// memory stays bounded while they go on decoding (and finding damage), and
+// the batch fails. Which column it fails in is decided afterwards from each
+// column's count, in column order, so it does not depend on the threads.
+class Budget {
+ public:
+  explicit Budget(std::uint64_t limit) : limit_(limit) {}
+  // Counts n more bytes; true when they may be written.
+  bool take(std::uint64_t n) {
+    // No request counts for more than the limit, so the sum cannot wrap.
+    n = std::min(n, limit_ + 1);
+    return used_.fetch_add(n, std::memory_order_relaxed) + n <= limit_;
+  }
+  std::uint64_t limit() const { return limit_; }
+
+ private:
+  std::uint64_t limit_;
+  std::atomic<std::uint64_t> used_{0};
+};
+
 class ChunkDecoder {
  public:
   explicit ChunkDecoder(const Limits& limits);
@@ -140,15 +164,22 @@ class ChunkDecoder {
   ChunkDecoder& operator=(const ChunkDecoder&) = delete;
 
   // Starts a column chunk of `size` bytes at `offset` in src (the plan and
-  // the source must outlive it); num_values is its level count. Throws for
-  // a codec we cannot read and for counts beyond the limits.
+  // the source must outlive it); num_values is its level count, and its
+  // pages may decompress to `uncompressed` bytes in all. Throws for a codec
+  // we cannot read and for counts beyond the limits.
   void start(const LeafPlan& plan, int codec, Source& src, std::uint64_t offset, std::size_t size,
-             std::int64_t num_rows, std::int64_t num_values);
+             std::int64_t num_rows, std::int64_t num_values, std::int64_t uncompressed);
   // A flat leaf puts its next `rows` rows into out: values, null bits,
   // null_count, length, and for a dictionary column the dictionary (its
   // type fields are the caller's). Other leaves decode their pages until
-  // `rows` more rows are covered, and leave out alone.
-  void read(std::int64_t rows, Column& out, Scratch& scratch);
+  // `rows` more rows are covered, and leave out alone. With keep_dictionary
+  // (strings only) a chunk that has a dictionary page hands out its keys
+  // and dictionary as a dictionary column does, and read returns true;
+  // otherwise the values are expanded. Strings made beyond the pages' own
+  // bytes are taken from the budget (see expanded()).
+  bool read(std::int64_t rows, Column& out, Scratch& scratch, bool keep_dictionary, Budget& budget);
+  // The bytes the last read asked of its budget, whether granted or not.
+  std::uint64_t expanded() const;
   // Once every row has been read: the pages left, which must hold no more
   // rows, and the chunk's totals. The dictionary's memory then goes back to
   // the scratch, for the next chunk.

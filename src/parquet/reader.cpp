@@ -14,6 +14,7 @@
 #include <numeric>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "parquet/arrow_schema.hpp"
 #include "parquet/detail.hpp"
@@ -258,15 +259,24 @@ struct Reader::Impl {
   // Byte range of a column chunk inside the file.
   void chunk_range(const detail::ColumnMetaData& m, std::uint64_t& start, std::uint64_t& len) const;
   // One leaf's part of a batch of `rows` rows of the current row group.
-  void decode_leaf(detail::Scratch& w, std::size_t l, std::int64_t rows, RecordBatch& out);
+  void decode_leaf(detail::Scratch& w, std::size_t l, std::int64_t rows, RecordBatch& out, detail::Budget& budget);
   std::size_t threads_for(const detail::RowGroup& rg) const;
-  void decode_parallel(std::size_t threads, std::int64_t rows, RecordBatch& out);
+  void decode_batch(std::int64_t rows, RecordBatch& out);
+  void trim(RecordBatch& out) const;
+  // Each leaf's failure, if any.
+  std::vector<std::exception_ptr> decode_parallel(std::size_t threads, std::int64_t rows, RecordBatch& out,
+                                                  detail::Budget& budget);
+  // Adds leaf l's expansion to the batch's running total, in column order;
+  // throws at the first column that takes it past the budget.
+  void charge(std::size_t l, std::uint64_t& total, const detail::Budget& budget) const;
 
   std::unique_ptr<Source> src;
   detail::Limits limits;
   std::vector<std::unique_ptr<detail::Scratch>> workers;  // the first one is the calling thread's
   unsigned threads = 1;  // the engine itself starts no threads
-  std::int64_t batch_rows = 65536;
+  std::int64_t batch_rows = 65536;  // see create()
+  bool keep_dictionaries = false;
+  std::uint64_t expanded = 0;  // bytes of strings expanded by the batches so far
   Buffer buffer;
   std::uint64_t data_end = 0;  // where the footer starts
   detail::FileMetaData md;
@@ -464,8 +474,19 @@ void Reader::Impl::check_row_groups() {
   if (total != md.num_rows) {
     fail("row groups hold " + std::to_string(total) + " rows, the file metadata says " + std::to_string(md.num_rows));
   }
-  // Each term is at most max_cells + 1, so the sum cannot overflow before it
-  // is caught.
+  // Each term is at most the limit + 1, so neither sum can overflow before
+  // it is caught.
+  std::int64_t claimed = 0;
+  for (const detail::RowGroup& rg : md.row_groups) {
+    for (const detail::ColumnChunk& c : rg.columns) {
+      if (c.meta.codec != detail::codec::ZSTD) continue;
+      claimed += std::clamp<std::int64_t>(c.meta.total_uncompressed_size, 0, limits.max_decompressed + 1);
+      if (claimed > limits.max_decompressed) {
+        fail("the column chunks claim more than the " + std::to_string(limits.max_decompressed) +
+             " decompressed bytes a file of this size can hold");
+      }
+    }
+  }
   std::int64_t cells = 0;
   for (const detail::RowGroup& rg : md.row_groups) {
     for (const detail::ColumnChunk& c : rg.columns) {
@@ -478,7 +499,8 @@ void Reader::Impl::check_row_groups() {
   }
 }
 
-void Reader::Impl::decode_leaf(detail::Scratch& w, std::size_t l, std::int64_t rows, RecordBatch& out) {
+void Reader::Impl::decode_leaf(detail::Scratch& w, std::size_t l, std::int64_t rows, RecordBatch& out,
+                               detail::Budget& budget) {
   const detail::RowGroup& rg = md.row_groups[group];
   const detail::LeafPlan& plan = leaves[l];
   const detail::ColumnMetaData& meta = rg.columns[l].meta;
@@ -488,13 +510,98 @@ void Reader::Impl::decode_leaf(detail::Scratch& w, std::size_t l, std::int64_t r
       std::uint64_t start = 0;
       std::uint64_t len = 0;
       chunk_range(meta, start, len);
-      decoder.start(plan, meta.codec, *src, start, static_cast<std::size_t>(len), rg.num_rows, meta.num_values);
+      decoder.start(plan, meta.codec, *src, start, static_cast<std::size_t>(len), rg.num_rows, meta.num_values,
+                    meta.total_uncompressed_size);
     }
-    if (rows > 0) decoder.read(rows, out.columns[leaf_field[l]], w);
+    if (rows > 0) {
+      Column& c = out.columns[leaf_field[l]];
+      const bool keep = keep_dictionaries && plan.flat && fields[leaf_field[l]].type == ColumnType::Utf8;
+      if (decoder.read(rows, c, w, keep, budget)) {
+        // Strings as a dictionary<int32, string> column would come.
+        c.type = ColumnType::Dictionary;
+        c.dictionary_key_bits = 32;
+        c.dictionary_key_signed = true;
+        c.dictionary_value_type = ColumnType::Utf8;
+      }
+    }
     if (rows == group_rows_left) decoder.finish(w);
   } catch (const Error& e) {
     fail(std::string(e.what()) + " in column '" + plan.name + "' (row group " + std::to_string(group) + ")");
   }
+}
+
+void Reader::Impl::charge(std::size_t l, std::uint64_t& total, const detail::Budget& budget) const {
+  const std::uint64_t limit = budget.limit();
+  // total is within the limit until the last call, so this cannot wrap.
+  total += std::min(decoders[l]->expanded(), limit + 1);
+  if (total <= limit) return;
+  const auto batch_limit = static_cast<std::uint64_t>(limits.max_batch_expansion);
+  const std::string what =
+      limit == batch_limit
+          ? std::to_string(batch_limit) + " bytes a batch of a file of this size may hold"
+          : std::to_string(limits.max_expansion) + " bytes the batches of a file of this size may make";
+  fail("expanded strings exceed the " + what + " in column '" + leaves[l].name + "' (row group " +
+       std::to_string(group) + ")");
+}
+
+template <class T>
+void release(T& v) {
+  T().swap(v);
+}
+
+// A batch's columns keep their memory for the next batch, which then reuses
+// it warm. Kept memory adds up over columns, though: one column's large
+// batch, then another's in a later row group, and so on. So what is kept is
+// bounded by what one batch may expand to, the largest buffers given back
+// first; batches of files as writers make them stay far below.
+void Reader::Impl::trim(RecordBatch& out) const {
+  auto held = [](const Column& c) {
+    return c.validity.capacity() + c.data.capacity() + 8 * c.offsets.capacity() + 4 * c.keys.capacity() +
+           4 * c.floats.capacity() + 8 * c.doubles.capacity() + 8 * c.ints.capacity();
+  };
+  std::vector<std::pair<std::size_t, Column*>> sizes;
+  std::size_t total = 0;
+  for (Column& c : out.columns) {
+    sizes.emplace_back(held(c), &c);
+    total += sizes.back().first;
+  }
+  const auto keep = static_cast<std::size_t>(limits.max_batch_expansion);
+  if (total <= keep) return;
+  std::sort(sizes.begin(), sizes.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& [bytes, c] : sizes) {
+    if (total <= keep) break;
+    release(c->validity);
+    release(c->offsets);
+    release(c->data);
+    release(c->keys);
+    release(c->floats);
+    release(c->doubles);
+    release(c->ints);
+    total -= bytes;
+  }
+}
+
+// The columns of one batch, on one thread or several. A failure is the first
+// in column order: a column's own (damage, limits), or the first column whose
+// expansion takes the batch's total past its budget.
+void Reader::Impl::decode_batch(std::int64_t rows, RecordBatch& out) {
+  const auto file_left = static_cast<std::uint64_t>(limits.max_expansion) - expanded;
+  detail::Budget budget(std::min(static_cast<std::uint64_t>(limits.max_batch_expansion), file_left));
+  std::uint64_t total = 0;
+  const std::size_t count = threads_for(md.row_groups[group]);
+  if (count > 1) {
+    const std::vector<std::exception_ptr> errors = decode_parallel(count, rows, out, budget);
+    for (std::size_t l = 0; l < leaves.size(); ++l) {
+      if (errors[l]) std::rethrow_exception(errors[l]);
+      charge(l, total, budget);
+    }
+  } else {
+    for (std::size_t l = 0; l < leaves.size(); ++l) {
+      decode_leaf(*workers[0], l, rows, out, budget);
+      charge(l, total, budget);
+    }
+  }
+  expanded += total;
 }
 
 std::size_t Reader::Impl::threads_for(const detail::RowGroup& rg) const {
@@ -512,9 +619,9 @@ std::size_t Reader::Impl::threads_for(const detail::RowGroup& rg) const {
 }
 
 // Each chunk decodes into its own Column (or its worker's scratch), so the
-// chunks of a row group are independent; the largest go first. The failure
-// reported is the first in column order, as when decoding on one thread.
-void Reader::Impl::decode_parallel(std::size_t count, std::int64_t rows, RecordBatch& out) {
+// chunks of a row group are independent; the largest go first.
+std::vector<std::exception_ptr> Reader::Impl::decode_parallel(std::size_t count, std::int64_t rows, RecordBatch& out,
+                                                              detail::Budget& budget) {
   const detail::RowGroup& rg = md.row_groups[group];
   std::vector<std::size_t> order(leaves.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
@@ -529,7 +636,7 @@ void Reader::Impl::decode_parallel(std::size_t count, std::int64_t rows, RecordB
       const std::size_t k = next_leaf.fetch_add(1);
       if (k >= order.size()) return;
       try {
-        decode_leaf(*w, order[k], rows, out);
+        decode_leaf(*w, order[k], rows, out, budget);
       } catch (...) {
         errors[order[k]] = std::current_exception();
       }
@@ -546,9 +653,7 @@ void Reader::Impl::decode_parallel(std::size_t count, std::int64_t rows, RecordB
   }
   run(workers[0].get());
   for (std::thread& t : pool) t.join();
-  for (const std::exception_ptr& e : errors) {
-    if (e) std::rethrow_exception(e);
-  }
+  return errors;
 }
 
 // ---------------------------------------------------------------------------
@@ -563,6 +668,12 @@ std::unique_ptr<Reader::Impl> Reader::Impl::create(std::unique_ptr<Source> src) 
   impl->load_footer();
   impl->build_schema();
   impl->check_row_groups();
+  // A batch holds 8 or more bytes per cell (offsets, numbers) whatever the
+  // file: files of many columns get fewer rows per batch by default, so that
+  // no batch is made of more than 2^22 cells.
+  const auto flat = static_cast<std::int64_t>(
+      std::count_if(impl->leaves.begin(), impl->leaves.end(), [](const detail::LeafPlan& p) { return p.flat; }));
+  if (flat > 64) impl->batch_rows = std::max<std::int64_t>(1, (std::int64_t{1} << 22) / flat);
   impl->decoders.reserve(impl->leaves.size());
   for (std::size_t l = 0; l < impl->leaves.size(); ++l) {
     impl->decoders.push_back(std::make_unique<detail::ChunkDecoder>(impl->limits));
@@ -577,6 +688,8 @@ Reader Reader::from_memory(std::string bytes) {
 }
 
 void Reader::set_threads(unsigned n) { impl_->threads = n; }
+
+void Reader::set_keep_dictionaries(bool on) { impl_->keep_dictionaries = on; }
 
 void Reader::set_batch_rows(std::int64_t n) {
   if (n < 1) throw Error("a batch holds at least one row, not " + std::to_string(n));
@@ -597,10 +710,10 @@ bool Reader::next(RecordBatch& out) {
       m.group_started = false;
       m.in_group = true;
     }
-    const detail::RowGroup& rg = m.md.row_groups[m.group];
     const std::int64_t rows = std::min(m.batch_rows, m.group_rows_left);
     out.num_rows = rows;
     out.columns.resize(m.fields.size());
+    m.trim(out);
     for (std::size_t f = 0; f < m.fields.size(); ++f) {
       const TopField& tf = m.fields[f];
       Column& c = out.columns[f];
@@ -616,12 +729,7 @@ bool Reader::next(RecordBatch& out) {
       }
     }
     try {
-      const std::size_t threads = m.threads_for(rg);
-      if (threads > 1) {
-        m.decode_parallel(threads, rows, out);
-      } else {
-        for (std::size_t l = 0; l < m.leaves.size(); ++l) m.decode_leaf(*m.workers[0], l, rows, out);
-      }
+      m.decode_batch(rows, out);
     } catch (...) {
       // The row group is given up; a further call goes on with the next.
       m.in_group = false;

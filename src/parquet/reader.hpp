@@ -4,7 +4,9 @@
 // depends on nothing of the engine. Every length and offset read from the
 // file is checked against the bytes present, so a damaged file is an error,
 // never a crash; and what it holds at once is bounded by a batch and a page,
-// whatever row counts the file claims.
+// whatever row counts the file claims. What pages decompress to and what
+// dictionaries expand to are bounded by the file's size (see Limits in
+// detail.hpp): a small file cannot buy gigabytes with a few forged bytes.
 #pragma once
 
 #include <cstdint>
@@ -132,9 +134,22 @@ class Reader {
   // skipped: a further call goes on with the next one.
   bool next(RecordBatch& out);
 
-  // Rows per batch, at least 1; 65536 unless set. Takes effect from the next
-  // batch on.
+  // Rows per batch, at least 1. Unless set, 65536, or for a file of more
+  // than 64 columns as many as make 2^22 cells (a batch holds at least 8
+  // bytes a cell). Takes effect from the next batch on.
   void set_batch_rows(std::int64_t n);
+
+  // Strings stored with a dictionary page come as the dictionary (off by
+  // default). When on, each chunk of a Utf8 column that has a dictionary
+  // page comes exactly as a dictionary<int32, string> column does: type
+  // Dictionary, signed 32-bit keys, Utf8 values in offsets/data, pages that
+  // fell back to PLAIN adding their values to the batch's dictionary (see
+  // Column). A caller that maps strings to something of its own then does
+  // so once per dictionary value instead of once per row, and no batch
+  // holds a copy of every row's text. Chunks without a dictionary page stay
+  // Utf8, so one column may change type between row groups. Takes effect
+  // from the next batch on.
+  void set_keep_dictionaries(bool on);
 
   // Threads that decode a batch's columns side by side: 1 (the default, and
   // what the engine uses, since it starts no threads of its own) decodes on

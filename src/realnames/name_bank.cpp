@@ -112,8 +112,37 @@ std::uint64_t rows_from(const parquet::Column& c, std::int64_t base) {
   const auto byte = static_cast<std::size_t>(base >> 3);
   const std::size_t available = std::min<std::size_t>(8, c.validity.size() - byte);
   std::uint64_t bits = 0;
-  for (std::size_t k = 0; k < available; ++k) bits |= std::uint64_t{c.validity[byte + k]} << (8 * k);
+  if (available == 8 && std::endian::native == std::endian::little) {
+    std::memcpy(&bits, c.validity.data() + byte, 8);
+  } else {
+    for (std::size_t k = 0; k < available; ++k) bits |= std::uint64_t{c.validity[byte + k]} << (8 * k);
+  }
   return bits & in_range;
+}
+
+// Where the run of rows from `from` (a multiple of 64) that repeat row
+// from - 1 of c ends, at a multiple of 64 or at limit: each stretch of 64
+// rows must match the row's presence, and same(i, count) its values.
+template <typename Same>
+std::int64_t run_end(const parquet::Column& c, std::int64_t from, std::int64_t limit, Same&& same) {
+  const bool present = c.is_valid(from - 1);
+  std::int64_t i = from;
+  while (i < limit) {
+    const std::int64_t count = std::min<std::int64_t>(64, limit - i);
+    const std::uint64_t all = count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+    if (rows_from(c, i) != (present ? all : 0) || (present && !same(i, count))) break;
+    i += count;
+  }
+  return i;
+}
+
+// Whether every row of c is null, by its null bits.
+bool no_values(const parquet::Column& c) {
+  if (c.validity.empty()) return c.length == 0;
+  for (std::int64_t base = 0; base < c.length; base += 64) {
+    if (rows_from(c, base) != 0) return false;
+  }
+  return true;
 }
 
 // A string column read in place, with the checks and the types of
@@ -126,7 +155,9 @@ class StringCells {
   explicit StringCells(const parquet::Column& c) : column_(c) {
     using parquet::ColumnType;
     if (c.type == ColumnType::Utf8) {
-      check_offsets(c, c.length);
+      // No cell of a column without values is ever read; a forged file can
+      // make millions of such rows per batch.
+      if (!no_values(c)) check_offsets(c, c.length);
       kind_ = Kind::Plain;
     } else if (c.type == ColumnType::Dictionary && c.dictionary_key_bits == 32 && c.dictionary_key_signed) {
       if (c.dictionary_value_type != ColumnType::Utf8) {
@@ -136,7 +167,16 @@ class StringCells {
       check_offsets(c, c.dictionary_size);
       const auto n = static_cast<std::size_t>(c.length < 0 ? 0 : c.length);
       if (c.keys.size() < n) fail(fmt::format("column {}: {} keys for {} rows", c.name, c.keys.size(), n));
+      // Null rows may hold any key: only when some key is out of range do
+      // the null bits need a look.
+      std::int32_t lowest = 0;
+      std::int32_t highest = -1;
       for (std::size_t i = 0; i < n; ++i) {
+        lowest = std::min(lowest, c.keys[i]);
+        highest = std::max(highest, c.keys[i]);
+      }
+      const bool in_range = lowest >= 0 && highest < c.dictionary_size;
+      for (std::size_t i = 0; i < n && !in_range; ++i) {
         const std::int32_t key = c.keys[i];
         if ((key < 0 || key >= c.dictionary_size) && c.is_valid(static_cast<std::int64_t>(i))) {
           fail(fmt::format("column {}: dictionary key {} outside a dictionary of {}", c.name, key,
@@ -159,30 +199,36 @@ class StringCells {
   // Present cells among the 64 rows from base.
   std::uint64_t present_from(std::int64_t base) const { return kind_ == Kind::Null ? 0 : rows_from(column_, base); }
 
-  // Whether each of the `count` rows from `from` (a multiple of 64, count at
-  // most 64) holds what row from - 1 holds.
-  bool repeats(std::int64_t from, std::int64_t count) const {
-    if (kind_ == Kind::Null) return true;
+  // Where the rows from `from` on that hold what row from - 1 holds end,
+  // as run_end() finds it.
+  std::int64_t run_end(std::int64_t from, std::int64_t limit) const {
+    if (kind_ == Kind::Null) return limit;
     const std::int64_t row = from - 1;
-    const bool present_row = column_.is_valid(row);
-    const std::uint64_t all = count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
-    if (rows_from(column_, from) != (present_row ? all : 0)) return false;
-    if (!present_row) return true;
-    bool same = true;
     if (kind_ == Kind::Dictionary) {
-      const std::int32_t k = key(row);
-      for (std::int64_t i = from; i < from + count; ++i) same &= key(i) == k;
-      return same;
+      const std::int32_t* keys = column_.keys.data();
+      const std::int32_t k = keys[row];
+      return realnames::run_end(column_, from, limit, [&](std::int64_t first, std::int64_t count) {
+        // Bits that differ, gathered without a branch so that the loop vectorizes.
+        std::uint32_t differ = 0;
+        for (std::int64_t i = first; i < first + count; ++i) differ |= static_cast<std::uint32_t>(keys[i] ^ k);
+        return differ == 0;
+      });
     }
     // Cells of the row's length laid end to end, over bytes that repeat with
     // that period, are each the row's text.
-    const auto& offsets = column_.offsets;
-    const auto at = [&](std::int64_t i) { return offsets[static_cast<std::size_t>(i)]; };
-    const std::int64_t length = at(row + 1) - at(row);
-    for (std::int64_t i = from; i < from + count; ++i) same &= at(i + 1) - at(i) == length;
-    if (!same || length == 0) return same;
-    const char* text = column_.data.data() + at(row);
-    return std::memcmp(text, text + length, static_cast<std::size_t>(at(from + count) - at(from))) == 0;
+    const std::int64_t* offsets = column_.offsets.data();
+    const std::int64_t length = offsets[row + 1] - offsets[row];
+    const char* text = column_.data.data() + offsets[row];
+    return realnames::run_end(column_, from, limit, [&](std::int64_t first, std::int64_t count) {
+      std::uint64_t differ = 0;
+      for (std::int64_t i = first; i < first + count; ++i) {
+        differ |= static_cast<std::uint64_t>((offsets[i + 1] - offsets[i]) ^ length);
+      }
+      if (differ != 0 || length == 0) return differ == 0;
+      const char* cells = column_.data.data() + offsets[first];
+      return std::memcmp(text, cells, static_cast<std::size_t>(length)) == 0 &&
+             std::memcmp(cells, cells + length, static_cast<std::size_t>(offsets[first + count] - offsets[first] - length)) == 0;
+    });
   }
 
   // Fails naming the column and the file row of the first present cell that
@@ -237,18 +283,16 @@ class FloatCells {
       fail(fmt::format("column {}: {} values for {} rows", c.name, c.floats.size(), c.length));
     }
   }
-  // As StringCells::repeats, bit for bit.
-  bool repeats(std::int64_t from, std::int64_t count) const {
-    const std::int64_t row = from - 1;
-    const bool present_row = column_.is_valid(row);
-    const std::uint64_t all = count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
-    if (rows_from(column_, from) != (present_row ? all : 0)) return false;
-    if (!present_row) return true;
-    const auto bits = [&](std::int64_t i) { return std::bit_cast<std::uint32_t>(column_.floats[static_cast<std::size_t>(i)]); };
-    const std::uint32_t value = bits(row);
-    bool same = true;
-    for (std::int64_t i = from; i < from + count; ++i) same &= bits(i) == value;
-    return same;
+  // As StringCells::run_end, bit for bit.
+  std::int64_t run_end(std::int64_t from, std::int64_t limit) const {
+    const float* values = column_.floats.data();
+    const auto bits = [&](std::int64_t i) { return std::bit_cast<std::uint32_t>(values[i]); };
+    const std::uint32_t value = bits(from - 1);
+    return realnames::run_end(column_, from, limit, [&](std::int64_t first, std::int64_t count) {
+      std::uint32_t differ = 0;
+      for (std::int64_t i = first; i < first + count; ++i) differ |= bits(i) ^ value;
+      return differ == 0;
+    });
   }
 
   // The cell when present and above 0 (NaN is not), else 0.
@@ -721,22 +765,28 @@ void BankBuilder::State::add_batch(const parquet::RecordBatch& batch, std::int64
   std::array<Pending, 64> block;
   constexpr std::size_t NO_TEXT = SIZE_MAX;
 
+  const std::int64_t n = batch.num_rows;
   // Runs of rows that repeat the row before them in every column: a run
   // after a kept row feeds its terms again, one after a row left out is left
   // out too. Checked 64 rows at a time; in real files the first column differs.
-  const auto repeats = [&](std::int64_t from, std::int64_t count) {
-    return name_cells.repeats(from, count) && country_cells.repeats(from, count) &&
-           gender_cells.repeats(from, count) && ascii_cells.repeats(from, count) &&
-           frequency_cells.repeats(from, count) && share_cells.repeats(from, count) &&
-           phonetic_cells.repeats(from, count) && ipa_cells.repeats(from, count);
+  const auto repeats_until = [&](std::int64_t from) {
+    std::int64_t end = name_cells.run_end(from, n);
+    // Each column looks only as far as the ones before it matched.
+    for (const StringCells* cells : {&country_cells, &gender_cells, &ascii_cells, &phonetic_cells, &ipa_cells}) {
+      if (end == from) return end;
+      end = cells->run_end(from, end);
+    }
+    for (const FloatCells* cells : {&frequency_cells, &share_cells}) {
+      if (end == from) return end;
+      end = cells->run_end(from, end);
+    }
+    return end;
   };
   echo.row = -1;
 
-  const std::int64_t n = batch.num_rows;
   for (std::int64_t base = 0; base < n; base += 64) {
     if (base > 0) {
-      std::int64_t end = base;
-      while (end < n && repeats(end, std::min<std::int64_t>(64, n - end))) end = std::min(end + 64, n);
+      const std::int64_t end = repeats_until(base);
       if (end > base) {
         if (echo.row == base - 1) {
           repeat_last(end - base);
@@ -1160,6 +1210,9 @@ NameBank NameBank::load_from(const std::string& path) {
     fail(std::string("parquet open: ") + e.what());
   }
 
+  // Each dictionary value becomes a name, key or code once, not once per
+  // row, and no batch holds a copy of every row's text.
+  reader->set_keep_dictionaries(true);
   BankBuilder builder(reader->num_rows());
   std::int64_t first_row = 0;
   {

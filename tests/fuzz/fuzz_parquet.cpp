@@ -134,6 +134,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!one) return 0;
   one->set_threads(1);
   many->set_threads(3);
+  // Half the inputs read dictionary-encoded strings as their dictionaries
+  // (as the name bank does), half expanded; which half is the input's to say.
+  const bool keep_dictionaries = size % 2 == 1;
+  one->set_keep_dictionaries(keep_dictionaries);
+  many->set_keep_dictionaries(keep_dictionaries);
   const std::size_t fields = one->schema().size();
   check(many->schema().size() == fields && many->num_rows() == one->num_rows() &&
             many->num_row_groups() == one->num_row_groups(),

@@ -1,10 +1,13 @@
-"""Hand-made Parquet files whose row groups claim many rows in a few bytes.
+"""Hand-made Parquet files whose row groups claim many rows in a few bytes,
+and (forge_columns) files of any string columns, whose pages may be zstd
+frames that decompress to much from little.
 
 A run of the RLE/bit-packed hybrid costs a few bytes whatever its length, so a
 column chunk of one page can hold a run of millions of nulls (or of one
 dictionary index). Real writers never make such files, but a reader must read
 them without holding a whole row group at once. No Parquet library is needed:
-the footer and page headers are written here in Thrift's compact protocol.
+the footer and page headers are written here in Thrift's compact protocol, and
+zstd frames as raw and RLE blocks.
 
     forge.py PATH ROWS[,ROWS...] [--kind nulls|one-value|mixed] [--pad-to BYTES]
 
@@ -223,6 +226,146 @@ def forge(row_counts, kind="nulls", pad_to=0, tweak=None):
     if len(data) < pad_to:
         data, layout = build(row_counts, kind, pad_to - len(data), tweak)
     return data, layout
+
+
+# ---- zstd pages and files of any columns -------------------------------------
+#
+# Files that make a reader decompress or expand much from little: zstd frames
+# whose RLE blocks turn 4 bytes into up to 128 KiB each, written here block by
+# block (raw and RLE blocks need no compressor), pages whose headers claim what
+# the frames hold, or more, and dictionaries of long values that every row
+# refers to.
+
+ZSTD_BLOCK = 128 * 1024
+
+
+def zstd_frame(parts):
+    """A zstd frame of `parts` in order: bytes, kept as raw blocks, or
+    (byte value, count) pairs, as RLE blocks of up to 128 KiB. The frame
+    header gives the content size."""
+    total = sum(len(p) if isinstance(p, (bytes, bytearray)) else p[1] for p in parts)
+    # Content size in 8 bytes; a window of 128 KiB, so blocks may be as large.
+    out = bytearray(struct.pack("<I", 0xFD2FB528)) + bytes([0xC0, 0x38]) + struct.pack("<Q", total)
+    blocks = []
+    for p in parts:
+        if isinstance(p, (bytes, bytearray)):
+            blocks += [(0, bytes(p[i:i + ZSTD_BLOCK]), len(p[i:i + ZSTD_BLOCK])) for i in range(0, len(p), ZSTD_BLOCK)]
+        else:
+            value, count = p
+            for i in range(0, count, ZSTD_BLOCK):
+                blocks.append((1, bytes([value]), min(ZSTD_BLOCK, count - i)))
+    blocks = blocks or [(0, b"", 0)]
+    for i, (kind, content, size) in enumerate(blocks):
+        last = 1 if i == len(blocks) - 1 else 0
+        out += (last | (kind << 1) | (size << 3)).to_bytes(3, "little") + content
+    return bytes(out)
+
+
+def parts_size(parts):
+    return sum(len(p) if isinstance(p, (bytes, bytearray)) else p[1] for p in parts)
+
+
+class Page:
+    """A page's bytes (header and body) and the uncompressed size its header
+    gives."""
+
+    def __init__(self, data, usize, header):
+        self.data, self.usize, self.header = data, usize, header
+
+
+def zpage(ptype, field, sub, parts, compress, claim=None):
+    """A page of type ptype whose header struct `sub` goes in field `field`,
+    its body `parts` (zstd_frame's kinds) compressed or as they are; claim
+    replaces the uncompressed size the header gives."""
+    if compress:
+        body = zstd_frame(parts)
+    else:
+        body = b"".join(p if isinstance(p, (bytes, bytearray)) else bytes([p[0]]) * p[1] for p in parts)
+    usize = parts_size(parts) if claim is None else claim
+    header = Struct().i32(1, ptype).i32(2, usize).i32(3, len(body)).struct(field, sub).bytes()
+    return Page(header + body, usize, len(header))
+
+
+def values_page(num_values, encoding, parts, compress, nulls=None, claim=None):
+    """A v1 data page of num_values values in `parts`; with nulls (a list of
+    (count, level) runs) the column is optional and the page starts with
+    those definition levels."""
+    if nulls is not None:
+        defs = rle_runs(nulls, 1)
+        parts = [struct.pack("<I", len(defs)) + defs] + list(parts)
+    sub = Struct().i32(1, num_values).i32(2, encoding).i32(3, 3).i32(4, 3)
+    return zpage(0, 5, sub, parts, compress, claim)
+
+
+def strings_dictionary_page(parts, count, compress, claim=None):
+    """A dictionary page of `count` PLAIN strings held in `parts`."""
+    return zpage(2, 7, Struct().i32(1, count).i32(2, 0), parts, compress, claim)
+
+
+def index_runs(runs, bit_width=8):
+    """An RLE_DICTIONARY value section: the index width, then RLE runs."""
+    return bytes([bit_width]) + rle_runs(runs, bit_width)
+
+
+class Chunk:
+    """One column chunk: its pages, its level count, whether the first page
+    is a dictionary page, and the uncompressed size its metadata claims (by
+    default, as writers count it, the pages' uncompressed sizes and their
+    headers)."""
+
+    def __init__(self, pages, num_values, dictionary=False, claim=None):
+        self.body = b"".join(p.data for p in pages)
+        self.num_values = num_values
+        self.dictionary = dictionary
+        self.claim = claim if claim is not None else sum(p.usize + p.header for p in pages)
+
+
+def forge_columns(columns, groups, codec=6):
+    """A file of flat columns: columns is a list of (name, optional) string
+    columns (BYTE_ARRAY annotated as UTF-8), groups a list of (rows, chunks)
+    with one Chunk per column; codec 6 is zstd, 0 none."""
+    body = bytearray(b"PAR1")
+    row_groups = []
+    for rows, chunks in groups:
+        metas = []
+        for (name, _), chunk in zip(columns, chunks):
+            start = len(body)
+            body += chunk.body
+            encodings = [0, 3, 8] if chunk.dictionary else [0, 3]
+            meta = Struct().i32(1, 6).list(2, T_I32, encodings).list(3, T_BINARY, [name]).i32(4, codec)
+            meta.i64(5, chunk.num_values).i64(6, chunk.claim).i64(7, len(chunk.body)).i64(9, start)
+            if chunk.dictionary:
+                meta.i64(11, start)
+            metas.append(Struct().i64(2, start).struct(3, meta))
+        row_groups.append(Struct().list(1, T_STRUCT, metas).i64(2, 0).i64(3, rows))
+    schema = [Struct().string(4, "schema").i32(5, len(columns))]
+    for name, optional in columns:
+        e = Struct().i32(1, 6).i32(3, 1 if optional else 0).string(4, name).i32(6, 0)
+        schema.append(e.struct(10, Struct().struct(1, Struct())))
+    md = Struct().i32(1, 2).list(2, T_STRUCT, schema).i64(3, sum(r for r, _ in groups))
+    md.list(4, T_STRUCT, row_groups).string(6, "vantor forge")
+    footer = md.bytes()
+    return bytes(body) + footer + struct.pack("<I", len(footer)) + b"PAR1"
+
+
+def padded(data, size):
+    """data grown to `size` bytes by zero bytes before the footer, which no
+    chunk points at: a larger file may claim more."""
+    if len(data) >= size:
+        return data
+    footer_len = struct.unpack("<I", data[-8:-4])[0]
+    at = len(data) - 8 - footer_len
+    return data[:at] + b"\x00" * (size - len(data)) + data[at:]
+
+
+def empty_strings(count):
+    """PLAIN data of `count` empty strings: zero bytes, as an RLE run."""
+    return [(0, 4 * count)]
+
+
+def long_string(length, byte=ord("a")):
+    """One PLAIN string of `length` equal bytes."""
+    return [struct.pack("<I", length), (byte, length)]
 
 
 def main():

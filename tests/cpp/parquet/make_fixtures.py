@@ -11,7 +11,8 @@ null cell).
 
 It also writes, with forge.py, files whose row groups claim millions of rows
 in a few bytes (forged_*.parquet), with the runs of every chunk beside them
-(forged_*.runs.json).
+(forged_*.runs.json), files whose pages claim or expand to more than a file
+of their size may (LIMITS), and files of many columns (pa_wide_*).
 
 Exit status 77 when a writer package is missing, so the tests can skip.
 """
@@ -398,6 +399,65 @@ FORGED_DAMAGED = {
     "forged_index_beyond": ("country_code", lambda lv, ix, d: (lv, [(150_000, 0), (50_000, 3)], d)),
 }
 
+# Files that would make the reader decompress or expand much from little,
+# padded to 64 KiB (the limits follow the file's size): name -> bytes.
+LIMIT_SIZE = 1 << 16
+
+
+def page_at_bound(extra):
+    """One zstd page of empty strings claiming the most a page of its size
+    may (16 MiB + 128 bytes a compressed byte), plus `extra` bytes; its
+    frame holds exactly the most."""
+    csize = 0
+    while True:  # the frame's size and the bound depend on each other
+        usize = (1 << 24) + 128 * csize
+        frame = forge.zstd_frame(forge.empty_strings(usize // 4))
+        if len(frame) == csize:
+            break
+        csize = len(frame)
+    rows = usize // 4
+    page = forge.values_page(rows, 0, forge.empty_strings(rows), True, claim=usize + extra)
+    return forge.forge_columns([("s", False)], [(rows, [forge.Chunk([page], rows)])])
+
+
+def chunk_claim():
+    """Two pages of 1 MiB each in a chunk whose metadata claims 1.5 MiB."""
+    rows = (1 << 20) // 4
+    pages = [forge.values_page(rows, 0, forge.empty_strings(rows), True) for _ in range(2)]
+    return forge.forge_columns([("s", False)], [(2 * rows, [forge.Chunk(pages, 2 * rows, claim=3 << 19)])])
+
+
+def file_claim():
+    """Two chunks of one empty string each, claiming together 2 bytes more
+    than a file of LIMIT_SIZE bytes may: 32 MiB + 32 bytes a byte of file."""
+    half = ((1 << 25) + 32 * LIMIT_SIZE) // 2 + 1
+    chunk = forge.Chunk([forge.values_page(1, 0, forge.empty_strings(1), True)], 1, claim=half)
+    return forge.forge_columns([("a", False), ("b", False)], [(1, [chunk, chunk])])
+
+
+def pyarrow_bytes(table, **options):
+    sink = pa.BufferOutputStream()
+    pq.write_table(table, sink, compression="zstd", **options)
+    return sink.getvalue().to_pybytes()
+
+
+LIMITS = {
+    "forged_page_at_bound": lambda: page_at_bound(0),
+    "forged_page_past_bound": lambda: page_at_bound(4),
+    "forged_chunk_claim": chunk_claim,
+    "forged_file_claim": file_claim,
+    # Two dictionary columns of one 20,000-byte value in 1000 rows: each
+    # expands to 20 MB, together past what one batch may hold.
+    "pa_two_long_values": lambda: pyarrow_bytes(pa.table({
+        "c0": pa.array(["x" * 20_000] * 1000), "c1": pa.array(["y" * 20_000] * 998 + [None, None])})),
+    # Values that repeat the one before as their prefix: 40 MB from a few bytes.
+    "pa_long_prefixes": lambda: pyarrow_bytes(pa.table({"s": pa.array(["x" * 20_000] * 2000)}),
+                                              use_dictionary=False, column_encoding={"s": "DELTA_BYTE_ARRAY"}),
+}
+
+# Files of many columns: their default batches hold fewer rows.
+WIDE = {f"pa_wide_{columns}": (columns, rows) for columns, rows in ((64, 50_000), (65, 70_000), (100, 50_000))}
+
 # Files the reader must refuse, with no expectation beyond the error.
 REFUSED = {
     "pa_schema_not_base64": (base_table, embedded_schema_writer(lambda t: b"not base64 at all!")),
@@ -459,6 +519,12 @@ def main():
     for name, (rows, size) in FORGED_REFUSED.items():
         with open(os.path.join(out, name + ".parquet"), "wb") as f:
             f.write(forge.forge(rows, "nulls", size)[0])
+    for name, make in LIMITS.items():
+        with open(os.path.join(out, name + ".parquet"), "wb") as f:
+            f.write(forge.padded(make(), LIMIT_SIZE))
+    for name, (columns, rows) in WIDE.items():
+        table = pa.table({f"c{i}": pa.array([i % 7] * rows, pa.int8()) for i in range(columns)})
+        pq.write_table(table, os.path.join(out, name + ".parquet"), compression="zstd")
     for name, (column, change) in FORGED_DAMAGED.items():
         with open(os.path.join(out, name + ".parquet"), "wb") as f:
             f.write(forge.forge([200_000], "one-value", 0, tweak_column(column, change))[0])
