@@ -1,8 +1,23 @@
 # Two entry points: `make demo` and `make test`. Both set up what a fresh
-# Debian machine lacks (system packages, PyPI packages), build and install.
+# Debian machine lacks (system packages), make a virtual environment in
+# $(VENV) from $(PYTHON) once, and build and install vantor into it; every
+# Python step below runs with that environment's interpreter.
 PYTHON ?= python3
+VENV ?= .venv
+VPY := $(abspath $(VENV))/bin/python
+# The environment's pip, without its notice about newer releases.
+VPIP = $(VPY) -m pip --disable-pip-version-check
 BUILD ?= build/dev
-APT_PACKAGES = build-essential ninja-build libicu-dev libabsl-dev libfmt-dev rapidjson-dev libzstd-dev libgtest-dev
+# python3-venv and python3-dev serve Debian's own python3; other interpreters
+# bring both with them.
+APT_PACKAGES = build-essential ninja-build libicu-dev libabsl-dev libfmt-dev rapidjson-dev libzstd-dev libgtest-dev \
+  python3-venv python3-dev
+# cmake and ninja come with the environment (the installed cmake may be older
+# than the build needs); pytest and the data libraries only for the tests.
+BUILD_PACKAGES = "scikit-build-core>=0.10" "cmake>=3.26" ninja
+TEST_PACKAGES = "pytest>=7" numpy "pyarrow>=14" duckdb polars rapidfuzz
+CMAKE = $(abspath $(VENV))/bin/cmake
+CTEST = $(abspath $(VENV))/bin/ctest
 JOBS ?= $(shell nproc)
 # The fuzz targets need clang's libFuzzer; clang 16 is the oldest with the
 # C++20 library support the code uses.
@@ -13,37 +28,51 @@ FUZZ_PARALLEL ?= 2
 # Targets the smoke run leaves out (space-separated), e.g. while a finding waits for its fix.
 FUZZ_SKIP ?=
 
-.PHONY: setup install demo test test-cpp test-python bench clean fuzz-setup fuzz-build fuzz-smoke fuzz
+.PHONY: system venv setup test-setup install demo test test-cpp test-python bench clean fuzz-setup fuzz-build fuzz-smoke fuzz
 
-setup:
+system:
 	@missing=$$(for p in $(APT_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "installing: $$missing"; \
 	  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
 	fi
-	$(PYTHON) -m pip install -q --upgrade "scikit-build-core>=0.10" "cmake>=3.26" ninja
-	$(PYTHON) -m pip install -q "pytest>=7" numpy "pyarrow>=14" duckdb polars rapidfuzz
 
-install: setup
-	$(PYTHON) -m pip install -q --no-build-isolation .
+# Made once and reused; made anew when it is missing, broken, or was made from
+# another interpreter than $(PYTHON).
+venv: system
+	@want=$$($(PYTHON) -c 'import os, sys; sys.version_info >= (3, 9) or sys.exit("vantor needs CPython 3.9 or newer"); print(os.path.realpath(sys.executable))') || exit 1; \
+	have=$$(cat "$(VENV)/made-from" 2>/dev/null); \
+	if [ "$$want" != "$$have" ] || ! "$(VPY)" -c '' >/dev/null 2>&1; then \
+	  echo "making the virtual environment $(VENV) from $$want"; \
+	  rm -rf "$(VENV)" && $(PYTHON) -m venv "$(VENV)" && echo "$$want" > "$(VENV)/made-from"; \
+	fi
+	$(VPIP) install -q $(BUILD_PACKAGES)
+
+setup: venv
+
+test-setup: venv
+	$(VPIP) install -q $(TEST_PACKAGES)
+
+install: venv
+	$(VPIP) install -q --no-build-isolation .
 
 demo: install
-	$(PYTHON) examples/demo.py
+	$(VPY) examples/demo.py
 
-test-cpp: setup
-	cmake -S . -B $(BUILD) -G Ninja -DVANTOR_BUILD_PYTHON=OFF
-	cmake --build $(BUILD) -j $(JOBS)
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+test-cpp: venv
+	$(CMAKE) -S . -B $(BUILD) -G Ninja -DVANTOR_BUILD_PYTHON=OFF
+	$(CMAKE) --build $(BUILD) -j $(JOBS)
+	$(CTEST) --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Run from tests/ so that the source tree's vantor/ (which has no built module)
 # does not shadow the installed package.
-test-python: install
-	cd tests && $(PYTHON) -m pytest -q -p no:cacheprovider python
+test-python: install test-setup
+	cd tests && $(VPY) -m pytest -q -p no:cacheprovider python
 
 test: test-python test-cpp fuzz-smoke
 
-# The seed corpora are written with pyarrow, which setup installs.
-fuzz-setup: setup
+# The seed corpora are written with pyarrow, which the test set-up installs.
+fuzz-setup: test-setup
 	@missing=$$(for p in $(FUZZ_APT_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "installing: $$missing"; \
@@ -51,20 +80,21 @@ fuzz-setup: setup
 	fi
 
 fuzz-build: fuzz-setup
-	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DVANTOR_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	$(CMAKE) -S . -B $(FUZZ_BUILD) -G Ninja -DVANTOR_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16
-	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	$(CMAKE) --build $(FUZZ_BUILD) -j $(JOBS)
 
 # A few thousand inputs per loader; fails on any finding.
 fuzz-smoke: fuzz-build
-	$(PYTHON) tests/fuzz/run.py smoke --build $(FUZZ_BUILD) $(if $(strip $(FUZZ_SKIP)),--skip $(FUZZ_SKIP))
+	$(VPY) tests/fuzz/run.py smoke --build $(FUZZ_BUILD) $(if $(strip $(FUZZ_SKIP)),--skip $(FUZZ_SKIP))
 
 # FUZZ_SECONDS per target, FUZZ_PARALLEL targets at a time, going on past findings.
 fuzz: fuzz-build
-	$(PYTHON) tests/fuzz/run.py long --build $(FUZZ_BUILD) --seconds $(FUZZ_SECONDS) --parallel $(FUZZ_PARALLEL)
+	$(VPY) tests/fuzz/run.py long --build $(FUZZ_BUILD) --seconds $(FUZZ_SECONDS) --parallel $(FUZZ_PARALLEL)
 
-bench: install
-	$(PYTHON) bench/run.py
+# bench/run.py builds the C++ benchmarks with the environment's cmake.
+bench: install test-setup
+	PATH="$(abspath $(VENV))/bin:$$PATH" $(VPY) bench/run.py
 
 clean:
 	rm -rf build
