@@ -133,33 +133,32 @@ Chars NameBank::ipa(std::string_view key, std::string_view country) const {
   const auto c = country_id(country);
   if (!k || !c) return {};
   const KeyCountry* entry = find_key_country(*k, *c);
-  return entry == nullptr ? Chars{} : ipa_span(entry->ipa);
+  return entry == nullptr ? Chars{} : sounds().entry_ipa(*entry);
 }
 
 std::optional<PhoneticGroup> NameBank::find_phonetic_group(std::string_view country, std::string_view code) const {
   const auto c = country_id(country);
   const auto p = codes.find(code);
   if (!c || !p) return std::nullopt;
-  const auto first = group_code.begin() + first_group[*c];
-  const auto last = group_code.begin() + first_group[*c + 1];
+  const SoundViews& v = sounds();
+  const auto first = v.group_code.begin() + v.first_group[*c];
+  const auto last = v.group_code.begin() + v.first_group[*c + 1];
   const auto it = std::lower_bound(first, last, *p);
   if (it == last || *it != *p) return std::nullopt;
-  const auto g = static_cast<std::size_t>(it - group_code.begin());
-  const std::size_t begin = first_member[g];
-  const std::size_t size = first_member[g + 1] - begin;
-  return PhoneticGroup{std::span<const RowIndex>(member_row).subspan(begin, size),
-                       std::span<const double>(member_share).subspan(begin, size)};
+  const auto g = static_cast<std::size_t>(it - v.group_code.begin());
+  const std::size_t begin = v.first_member[g];
+  const std::size_t size = v.first_member[g + 1] - begin;
+  return PhoneticGroup{std::span<const RowIndex>(v.member_row).subspan(begin, size),
+                       std::span<const double>(v.member_share).subspan(begin, size)};
 }
 
-RowRange NameBank::rows_of(CountryId country) const {
-  if (country + std::size_t{1} >= first_row.size()) return {};
-  return RowRange{first_row[country], first_row[country + 1]};
-}
+RowRange NameBank::rows_of(CountryId country) const { return sounds().rows_of(country); }
 
 std::optional<RowIndex> NameBank::find_row(CountryId country, NameId name) const {
-  const RowRange range = rows_of(country);
+  const SoundViews& v = sounds();
+  const RowRange range = v.rows_of(country);
   for (RowIndex r = range.first; r < range.last; ++r) {
-    if (row_name[r] == name) return r;
+    if (v.row_name[r] == name) return r;
   }
   return std::nullopt;
 }
@@ -176,15 +175,16 @@ std::vector<Homophone> NameBank::homophones(std::string_view name, std::string_v
                                             std::optional<std::uint64_t> max_distance) const {
   const std::string q = lookup_key(name);
   const Method m = parse_method(method);
+  const SoundViews& v = sounds();
   // Lower-case forms of names are keys: a name's form equals q exactly when
   // its key is q's, and no name's does when q is no key.
   const std::optional<KeyId> q_key = key_id(q);
-  const auto is_query = [&](RowIndex r) { return q_key && key_of_name[row_name[r]] == *q_key; };
+  const auto is_query = [&](RowIndex r) { return q_key && key_of_name[v.row_name[r]] == *q_key; };
   const std::optional<CountryId> c = country_id(country);
-  const RowRange rows = c ? rows_of(*c) : RowRange{};
+  const RowRange rows = c ? v.rows_of(*c) : RowRange{};
   const KeyCountry* entry = c && q_key ? find_key_country(*q_key, *c) : nullptr;
   // Empty when the query has none in the country.
-  const Chars query_ipa = entry == nullptr ? Chars{} : ipa_span(entry->ipa);
+  const Chars query_ipa = entry == nullptr ? Chars{} : v.entry_ipa(*entry);
   const std::string_view code = entry == nullptr || entry->code == NONE ? std::string_view{} : codes[entry->code];
   std::vector<Candidate> work;
 
@@ -204,9 +204,9 @@ std::vector<Homophone> NameBank::homophones(std::string_view name, std::string_v
       const double threshold = std::max(1.0 + static_cast<double>(d) * -0.07, 0.6);
       const IpaAtLeast similar(query_ipa, threshold);
       for (RowIndex r = rows.first; r < rows.last; ++r) {
-        const Chars text = ipa_of(r);
+        const Chars text = v.ipa_of(r);
         if (text.empty()) continue;
-        if (similar(text)) work.emplace_back(r, row_share[r]);
+        if (similar(text)) work.emplace_back(r, v.row_share[r]);
       }
       break;
     }
@@ -220,7 +220,7 @@ std::vector<Homophone> NameBank::homophones(std::string_view name, std::string_v
       // length can match, and the empty ones never count.
       const std::uint64_t shortest = std::max<std::uint64_t>(1, query.size() > d ? query.size() - d : 0);
       const std::uint64_t longest = d > UINT64_MAX - query.size() ? UINT64_MAX : query.size() + d;
-      const auto length = [&](RowIndex r) { return ascii_ends[r + 1] - ascii_ends[r]; };
+      const auto length = [&](RowIndex r) { return v.ascii_ends[r + 1] - v.ascii_ends[r]; };
       RowIndex r = rows.first;
       for (RowIndex after = rows.last; r < after;) {
         const RowIndex mid = r + (after - r) / 2;
@@ -231,7 +231,7 @@ std::vector<Homophone> NameBank::homophones(std::string_view name, std::string_v
         }
       }
       for (; r < rows.last && length(r) <= longest; ++r) {
-        if (near(ascii_of(r))) work.emplace_back(r, row_share[r]);
+        if (near(v.ascii_of(r))) work.emplace_back(r, v.row_share[r]);
       }
       break;
     }
@@ -255,7 +255,7 @@ std::vector<Homophone> NameBank::homophones(std::string_view name, std::string_v
       if (!query_ipa.empty()) {
         const WithinDistance near(query_ipa, cap);
         for (RowIndex r = rows.first; r < rows.last; ++r) {
-          const Chars text = ipa_of(r);
+          const Chars text = v.ipa_of(r);
           if (!text.empty() && near(text)) candidates.push_back(r);
         }
       }
@@ -265,8 +265,8 @@ std::vector<Homophone> NameBank::homophones(std::string_view name, std::string_v
       const double rest = 1.0 - w;
       const IpaSimilarity similarity(query_ipa);
       for (const RowIndex r : candidates) {
-        const Chars ascii = ascii_of(r);
-        const Chars row_ipa = ipa_of(r);
+        const Chars ascii = v.ascii_of(r);
+        const Chars row_ipa = v.ipa_of(r);
         const double s = similarity(row_ipa);
         double lev = 0.0;
         if (!query.empty() && !ascii.empty()) {
@@ -274,7 +274,7 @@ std::vector<Homophone> NameBank::homophones(std::string_view name, std::string_v
           lev = 1.0 - static_cast<double>(levenshtein(query, ascii, longest)) / static_cast<double>(longest);
         }
         // Codes are numbered by text: the same number is the same code.
-        const double same = !code.empty() && row_code[r] == entry->code ? 1.0 : 0.0;
+        const double same = !code.empty() && v.row_code[r] == entry->code ? 1.0 : 0.0;
         double score;
         if (!query_ipa.empty() && !row_ipa.empty()) {
           score = std::min(0.05 * same + (w * s + rest * lev), 1.0);
@@ -282,7 +282,7 @@ std::vector<Homophone> NameBank::homophones(std::string_view name, std::string_v
           score = std::min(0.05 * same + (0.5 * lev + 0.5 * same), 1.0);
         }
         // The query's own name stays even when it scores low.
-        if (score >= lo || is_query(r)) work.emplace_back(r, score * row_share[r]);
+        if (score >= lo || is_query(r)) work.emplace_back(r, score * v.row_share[r]);
       }
       break;
     }
@@ -302,7 +302,7 @@ std::vector<Homophone> NameBank::homophones(std::string_view name, std::string_v
   out.reserve(work.size());
   const IpaSimilarity similarity(query_ipa);
   for (const auto& [r, probability] : work) {
-    out.emplace_back(std::string(row_name_text(r)), probability, similarity(ipa_of(r)));
+    out.emplace_back(std::string(names[v.row_name[r]]), probability, similarity(v.ipa_of(r)));
   }
   return out;
 }

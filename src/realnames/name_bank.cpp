@@ -366,14 +366,9 @@ constexpr std::int64_t RESERVE_LIMIT = std::int64_t{1} << 22;
 
 // ---------------------------------------------------------------- the builder
 
-struct BankBuilder::State {
-  NameBank bank;
-
-  // Pools as rows come: of each country (at country * 2 + female) and the
-  // two over all countries.
-  std::vector<Pool> country_pools;
-  Pool common_pools[2];
-
+// What the build keeps for the same-sounding searches, which lay it out as
+// SoundViews on their first call.
+struct SoundSource {
   // (country, name) pairs in the order first seen: the first row sets the
   // texts, every row adds its share. A pair also holds the phonetic-group
   // entry (country, code of its first row, name), the one almost every row
@@ -389,13 +384,47 @@ struct BankBuilder::State {
     std::uint32_t ipa_size;
     std::uint32_t member;  // its first entry for another code, NONE when none
   };
-  std::vector<Pair> pairs;
-  // The other (country, code, name) entries of the phonetic groups, chained by pair.
+  // The other (country, code, name) entries of the phonetic groups.
   struct Member {
     double share;
     std::uint32_t pair;
     CodeId code;
   };
+  std::vector<Pair> pairs;
+  std::vector<Member> members;
+  std::vector<CountryId> member_country;
+  // Transcriptions of (key, country) entries that differ from their pair's:
+  // (begin, size) in ipa_text.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> own_ipa;
+  std::string ipa_text;
+  std::vector<std::uint32_t> key_length;  // characters of each key
+  std::size_t ascii_size = 0;             // characters of the pairs' ASCII forms
+  std::size_t ipa_size = 0;               // characters of ipa_text
+
+  std::string_view ipa_at(std::uint64_t begin, std::uint32_t size) const {
+    return std::string_view(ipa_text).substr(begin, size);
+  }
+};
+
+struct NameBank::Sounds {
+  std::once_flag laid_out;
+  SoundSource source;
+  SoundViews views;
+};
+
+struct BankBuilder::State {
+  NameBank bank;
+
+  // Pools as rows come: of each country (at country * 2 + female) and the
+  // two over all countries.
+  std::vector<Pool> country_pools;
+  Pool common_pools[2];
+
+  // (country, name) pairs and the other phonetic-group entries (chained by
+  // pair), as SoundSource describes them.
+  using Pair = SoundSource::Pair;
+  using Member = SoundSource::Member;
+  std::vector<Pair> pairs;
   std::vector<Member> members;
   std::vector<CountryId> member_country;
   std::vector<std::uint32_t> next_member;
@@ -404,7 +433,7 @@ struct BankBuilder::State {
   // number of own_ipa (a transcription that differs from its pair's).
   std::vector<KeyCountry> entries;
   std::vector<KeyId> entry_key;
-  static constexpr std::uint32_t OWN_IPA = std::uint32_t{1} << 31;
+  static constexpr std::uint32_t OWN_IPA = KeyCountry::OWN_IPA;
   std::vector<std::pair<std::uint64_t, std::uint32_t>> own_ipa;  // (begin, size) in ipa_text
   std::string ipa_text;
 
@@ -969,9 +998,6 @@ NameBank BankBuilder::State::finish() {
   NameBank& b = bank;
   const std::size_t country_count = b.country_texts.size();
   const std::size_t key_count = b.keys.size();
-  const std::size_t pair_count = pairs.size();
-  const unsigned country_bits = bits_for(country_count);
-  const unsigned code_bits = bits_for(b.codes.size());
   // Memory goes back as soon as a step is done with it, for the next one to reuse.
   for (TextTable* t : {&b.names, &b.keys, &b.codes, &b.country_texts}) t->seal();
   release(pair_map);
@@ -987,54 +1013,103 @@ NameBank BankBuilder::State::finish() {
   b.pools[2 * country_count] = std::move(common_pools[0]);
   b.pools[2 * country_count + 1] = std::move(common_pools[1]);
 
-  // The sorts below share their arrays: memory the system has just handed
-  // out once costs a page fault per page, and would again if freed and
+  // The rows and phonetic groups wait for the first same-sounding search;
+  // what would make them fail is checked now. Offsets into the character
+  // arrays have 32 bits.
+  {
+    SoundSource source;
+    source.key_length.resize(key_count);
+    for (std::size_t k = 0; k < key_count; ++k) {
+      source.key_length[k] = static_cast<std::uint32_t>(count_chars(b.keys[static_cast<KeyId>(k)]));
+    }
+    for (const Pair& pair : pairs) source.ascii_size += source.key_length[pair.ascii];
+    // Every transcription the bank holds is in ipa_text, each once.
+    source.ipa_size = count_chars(ipa_text);
+    if (std::max(source.ascii_size, source.ipa_size) > UINT32_MAX) fail("names file: too many characters");
+    release(next_member);
+    source.pairs = std::move(pairs);
+    source.members = std::move(members);
+    source.member_country = std::move(member_country);
+    source.own_ipa = std::move(own_ipa);
+    source.ipa_text = std::move(ipa_text);
+    b.keep_for_sounds(std::move(source));
+  }
+
+  // Each key's (key, country) entries by country: placed by key in the order
+  // made, which is by country when every country's rows come together
+  // (countries are numbered as they come, and a key's entry for a country is
+  // made while that country's run lasts); otherwise each key's few entries
+  // are sorted.
+  b.key_first.assign(key_count + 1, 0);
+  for (const KeyId k : entry_key) ++b.key_first[k + 1];
+  for (std::size_t k = 0; k < key_count; ++k) b.key_first[k + 1] += b.key_first[k];
+  {
+    std::vector<std::uint32_t> next(b.key_first.begin(), b.key_first.end() - 1);
+    b.key_entries.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) b.key_entries[next[entry_key[i]]++] = static_cast<std::uint32_t>(i);
+  }
+  const auto by_country = [&](std::uint32_t x, std::uint32_t y) { return entries[x].country < entries[y].country; };
+  for (std::size_t k = 0; k < key_count && by_map; ++k) {
+    const auto first = b.key_entries.begin() + b.key_first[k];
+    const auto last = b.key_entries.begin() + b.key_first[k + 1];
+    if (!std::is_sorted(first, last, by_country)) std::sort(first, last, by_country);
+  }
+  b.key_countries = std::move(entries);
+  return std::move(b);
+}
+
+namespace {
+
+// Scratch memory of a build (several times what it leaves, freed in pieces)
+// would otherwise stay with the process.
+void give_back_free_memory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+// The bank's rows (each country's pairs by the length of their ASCII form,
+// their characters and those of the transcriptions in that order) and its
+// phonetic groups.
+SoundViews lay_out(const NameBank& bank, const SoundSource& source) {
+  using Pair = SoundSource::Pair;
+  SoundViews v;
+  const std::vector<Pair>& pairs = source.pairs;
+  const auto& members = source.members;
+  const auto& own_ipa = source.own_ipa;
+  const std::size_t country_count = bank.country_texts.size();
+  const std::size_t pair_count = pairs.size();
+  const unsigned country_bits = bits_for(country_count);
+  const unsigned code_bits = bits_for(bank.codes.size());
+  // The sorts share their arrays: memory the system has just handed out
+  // once costs a page fault per page, and would again if freed and
   // allocated anew.
   SortScratch scratch;
-  std::vector<std::uint64_t> sort_keys;
-  std::vector<std::uint32_t> sort_values;
-  // Offsets into the character arrays have 32 bits.
-  const auto check_size = [](std::size_t n) {
-    if (n > UINT32_MAX) fail("names file: too many characters");
-    return static_cast<std::uint32_t>(n);
-  };
+  std::vector<std::uint64_t> sort_keys(pair_count);
+  std::vector<std::uint32_t> sort_values(pair_count);
 
-  // The bank's rows: each country's pairs by the length of their ASCII form,
-  // its characters and those of the transcriptions in that order.
-  std::vector<RowIndex> row_of_pair(pair_count);
+  v.row_of_pair.resize(pair_count);
   {
-    std::vector<std::uint32_t> key_length(key_count);
-    for (std::size_t k = 0; k < key_count; ++k) {
-      key_length[k] = static_cast<std::uint32_t>(count_chars(b.keys[static_cast<KeyId>(k)]));
-    }
     std::vector<std::uint64_t>& order_keys = sort_keys;
     std::vector<std::uint32_t>& order = sort_values;
-    order_keys.resize(pair_count);
-    order.resize(pair_count);
     std::uint32_t longest = 0;
-    for (const std::uint32_t length : key_length) longest = std::max(longest, length);
+    for (const std::uint32_t length : source.key_length) longest = std::max(longest, length);
     const unsigned length_bits = bits_for(longest);
-    std::size_t ascii_size = 0;
     for (std::size_t j = 0; j < pair_count; ++j) {
-      const std::uint32_t length = key_length[pairs[j].ascii];
-      ascii_size += length;
-      order_keys[j] = std::uint64_t{pairs[j].country} << length_bits | length;
+      order_keys[j] = std::uint64_t{pairs[j].country} << length_bits | source.key_length[pairs[j].ascii];
       order[j] = static_cast<std::uint32_t>(j);
     }
-    release(key_length);
-    // Every transcription the bank holds is in ipa_text, each once.
-    const std::size_t ipa_size = count_chars(ipa_text);
     sort_entries(order_keys, order, country_bits + length_bits, scratch);
-    b.first_row.assign(country_count + 1, 0);
-    b.row_name.resize(pair_count);
-    b.row_share.resize(pair_count);
-    b.row_code.resize(pair_count);
-    b.ascii_ends.resize(pair_count + 1);
-    b.ipa_ends.resize(pair_count + own_ipa.size() + 1);
-    b.ascii_chars.resize(check_size(ascii_size));
-    b.ipa_chars.resize(check_size(ipa_size));
-    char32_t* const ascii_start = b.ascii_chars.data();
-    char32_t* const ipa_start = b.ipa_chars.data();
+    v.first_row.assign(country_count + 1, 0);
+    v.row_name.resize(pair_count);
+    v.row_share.resize(pair_count);
+    v.row_code.resize(pair_count);
+    v.ascii_ends.resize(pair_count + 1);
+    v.ipa_ends.resize(pair_count + own_ipa.size() + 1);
+    v.ascii_chars.resize(source.ascii_size);
+    v.ipa_chars.resize(source.ipa_size);
+    char32_t* const ascii_start = v.ascii_chars.data();
+    char32_t* const ipa_start = v.ipa_chars.data();
     char32_t* ascii = ascii_start;
     char32_t* ipa = ipa_start;
     // Pairs are read in the new order: each step fetches what a step a
@@ -1043,33 +1118,31 @@ NameBank BankBuilder::State::finish() {
     constexpr std::size_t AHEAD = 16;
     for (std::size_t p = 0; p < pair_count; ++p) {
       if (p + 3 * AHEAD < pair_count) __builtin_prefetch(&pairs[order[p + 3 * AHEAD]]);
-      if (p + 2 * AHEAD < pair_count) b.keys.prefetch_text_end(pairs[order[p + 2 * AHEAD]].ascii);
+      if (p + 2 * AHEAD < pair_count) bank.keys.prefetch_text_end(pairs[order[p + 2 * AHEAD]].ascii);
       if (p + AHEAD < pair_count) {
         const Pair& next = pairs[order[p + AHEAD]];
-        __builtin_prefetch(b.keys[next.ascii].data());
-        __builtin_prefetch(ipa_text.data() + next.ipa_begin);
+        __builtin_prefetch(bank.keys[next.ascii].data());
+        __builtin_prefetch(source.ipa_text.data() + next.ipa_begin);
       }
       const std::uint32_t j = order[p];
       const Pair& pair = pairs[j];
-      row_of_pair[j] = static_cast<RowIndex>(p);
-      ++b.first_row[pair.country + 1];
-      b.row_name[p] = pair.name;
-      b.row_share[p] = pair.share;
-      b.row_code[p] = pair.code;
-      ascii = write_chars(ascii, b.keys[pair.ascii]);
-      b.ascii_ends[p + 1] = static_cast<std::uint32_t>(ascii - ascii_start);
-      ipa = write_chars(ipa, ipa_at(pair.ipa_begin, pair.ipa_size));
-      b.ipa_ends[p + 1] = static_cast<std::uint32_t>(ipa - ipa_start);
+      v.row_of_pair[j] = static_cast<RowIndex>(p);
+      ++v.first_row[pair.country + 1];
+      v.row_name[p] = pair.name;
+      v.row_share[p] = pair.share;
+      v.row_code[p] = pair.code;
+      ascii = write_chars(ascii, bank.keys[pair.ascii]);
+      v.ascii_ends[p + 1] = static_cast<std::uint32_t>(ascii - ascii_start);
+      ipa = write_chars(ipa, source.ipa_at(pair.ipa_begin, pair.ipa_size));
+      v.ipa_ends[p + 1] = static_cast<std::uint32_t>(ipa - ipa_start);
     }
-    for (std::size_t c = 0; c < country_count; ++c) b.first_row[c + 1] += b.first_row[c];
+    for (std::size_t c = 0; c < country_count; ++c) v.first_row[c + 1] += v.first_row[c];
     // Then the transcriptions of entries that differ from their pair's.
     for (std::size_t i = 0; i < own_ipa.size(); ++i) {
-      ipa = write_chars(ipa, ipa_at(own_ipa[i].first, own_ipa[i].second));
-      b.ipa_ends[pair_count + i + 1] = static_cast<std::uint32_t>(ipa - ipa_start);
+      ipa = write_chars(ipa, source.ipa_at(own_ipa[i].first, own_ipa[i].second));
+      v.ipa_ends[pair_count + i + 1] = static_cast<std::uint32_t>(ipa - ipa_start);
     }
   }
-  release(ipa_text);
-  release(own_ipa);
 
   // Phonetic groups: the (country, code, name) entries by country and code,
   // those of the pairs and the others (numbered from pair_count on).
@@ -1083,15 +1156,13 @@ NameBank BankBuilder::State::finish() {
     by_group.push_back(static_cast<std::uint32_t>(j));
   }
   for (std::size_t i = 0; i < members.size(); ++i) {
-    group_keys.push_back(std::uint64_t{member_country[i]} << code_bits | members[i].code);
+    group_keys.push_back(std::uint64_t{source.member_country[i]} << code_bits | members[i].code);
     by_group.push_back(static_cast<std::uint32_t>(pair_count + i));
   }
-  release(member_country);
-  release(next_member);
   sort_entries(group_keys, by_group, country_bits + code_bits, scratch);
-  b.first_group.assign(country_count + 1, 0);
-  b.member_row.resize(by_group.size());
-  b.member_share.resize(by_group.size());
+  v.first_group.assign(country_count + 1, 0);
+  v.member_row.resize(by_group.size());
+  v.member_share.resize(by_group.size());
   const std::uint64_t code_mask = (std::uint64_t{1} << code_bits) - 1;
   for (std::size_t i = 0; i < by_group.size(); ++i) {
     constexpr std::size_t AHEAD = 16;
@@ -1107,46 +1178,37 @@ NameBank BankBuilder::State::finish() {
     const bool own = e < pair_count;
     const auto code = static_cast<CodeId>(group_keys[i] & code_mask);
     if (i == 0 || group_keys[i] != group_keys[i - 1]) {
-      b.group_code.push_back(code);
-      b.first_member.push_back(static_cast<std::uint32_t>(i));
-      ++b.first_group[(group_keys[i] >> code_bits) + 1];
+      v.group_code.push_back(code);
+      v.first_member.push_back(static_cast<std::uint32_t>(i));
+      ++v.first_group[(group_keys[i] >> code_bits) + 1];
     }
-    b.member_row[i] = row_of_pair[own ? e : members[e - pair_count].pair];
-    b.member_share[i] = own ? pairs[e].code_share : members[e - pair_count].share;
+    v.member_row[i] = v.row_of_pair[own ? e : members[e - pair_count].pair];
+    v.member_share[i] = own ? pairs[e].code_share : members[e - pair_count].share;
   }
-  b.first_member.push_back(static_cast<std::uint32_t>(by_group.size()));
-  for (std::size_t c = 0; c < country_count; ++c) b.first_group[c + 1] += b.first_group[c];
-  release(members);
-  release(pairs);
+  v.first_member.push_back(static_cast<std::uint32_t>(by_group.size()));
+  for (std::size_t c = 0; c < country_count; ++c) v.first_group[c + 1] += v.first_group[c];
+  return v;
+}
 
-  // (key, country) entries: their transcriptions as spans of the bank, and
-  // each key's entries by country.
-  for (KeyCountry& e : entries) {
-    if (e.ipa == NONE) continue;
-    e.ipa = (e.ipa & OWN_IPA) != 0 ? static_cast<std::uint32_t>(pair_count + (e.ipa & ~OWN_IPA)) : row_of_pair[e.ipa];
-  }
-  release(row_of_pair);
-  {
-    // Placed by key in the order made, which is by country when every
-    // country's rows come together (countries are numbered as they come, and
-    // a key's entry for a country is made while that country's run lasts);
-    // otherwise each key's few entries are sorted.
-    b.key_first.assign(key_count + 1, 0);
-    for (const KeyId k : entry_key) ++b.key_first[k + 1];
-    for (std::size_t k = 0; k < key_count; ++k) b.key_first[k + 1] += b.key_first[k];
-    std::vector<std::uint32_t>& next = sort_values;
-    next.assign(b.key_first.begin(), b.key_first.end() - 1);
-    b.key_entries.resize(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) b.key_entries[next[entry_key[i]]++] = static_cast<std::uint32_t>(i);
-    const auto by_country = [&](std::uint32_t x, std::uint32_t y) { return entries[x].country < entries[y].country; };
-    for (std::size_t k = 0; k < key_count && by_map; ++k) {
-      const auto first = b.key_entries.begin() + b.key_first[k];
-      const auto last = b.key_entries.begin() + b.key_first[k + 1];
-      if (!std::is_sorted(first, last, by_country)) std::sort(first, last, by_country);
-    }
-  }
-  b.key_countries = std::move(entries);
-  return std::move(b);
+}  // namespace
+
+NameBank::NameBank() : sounds_(std::make_unique<Sounds>()) {}
+NameBank::~NameBank() = default;
+NameBank::NameBank(NameBank&&) noexcept = default;
+NameBank& NameBank::operator=(NameBank&&) noexcept = default;
+
+void NameBank::keep_for_sounds(SoundSource&& source) { sounds_->source = std::move(source); }
+
+const SoundViews& NameBank::sounds() const {
+  Sounds& s = *sounds_;
+  // A lay-out that throws (out of memory) leaves the source as it was, and
+  // the next call tries again.
+  std::call_once(s.laid_out, [&] {
+    s.views = lay_out(*this, s.source);
+    s.source = SoundSource{};
+    give_back_free_memory();
+  });
+  return s.views;
 }
 
 // ---------------------------------------------------------------- loading
@@ -1159,8 +1221,6 @@ std::mutex bank_mutex;
 std::atomic<const NameBank*> built_bank{nullptr};
 
 }  // namespace
-
-NameBank::NameBank() = default;
 
 std::vector<std::optional<std::string_view>> col_strings(const parquet::Column& column) {
   const StringCells cells(column);
@@ -1233,11 +1293,7 @@ NameBank NameBank::load_from(const std::string& path) {
   // The last batch and the reader's buffers go before the bank takes shape.
   reader.reset();
   NameBank b = builder.finish();
-#ifdef __GLIBC__
-  // The build's scratch memory (several times the bank's size, freed in
-  // pieces) would otherwise stay with the process.
-  malloc_trim(0);
-#endif
+  give_back_free_memory();
   return b;
 }
 

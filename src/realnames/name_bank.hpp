@@ -46,8 +46,11 @@ struct KeyCountry {
   GenderSums sums;
   CountryId country = NO_COUNTRY;
   CodeId code = NONE;
-  // Its IPA span (NameBank::ipa_span); NONE when no row carried one.
+  // Its transcription (NameBank::entry_ipa reads it): NONE when no row
+  // carried one, else the number of the (country, name) pair whose first
+  // row's it is or, with OWN_IPA set, of one kept apart.
   std::uint32_t ipa = NONE;
+  static constexpr std::uint32_t OWN_IPA = std::uint32_t{1} << 31;
 };
 
 // One (country, name as written) of the bank, as views into the bank.
@@ -73,11 +76,66 @@ struct RowRange {
   bool empty() const { return first == last; }
 };
 
+// What only the same-sounding searches read. Each country's rows are
+// contiguous and ordered by the length of their ascii_chars, with the
+// characters of all of a country's rows in one run of memory, so that a scan
+// reads memory in order and a bounded edit-distance scan can skip to the
+// lengths it can match.
+struct SoundViews {
+  // Rows: those of country c are first_row[c] .. first_row[c + 1] - 1.
+  std::vector<RowIndex> first_row;
+  std::vector<NameId> row_name;
+  std::vector<double> row_share;
+  std::vector<CodeId> row_code;
+  // Characters of row r: ascii_chars[ascii_ends[r] .. ascii_ends[r + 1]).
+  std::vector<std::uint32_t> ascii_ends;
+  std::vector<char32_t> ascii_chars;
+  // IPA characters: span s is ipa_chars[ipa_ends[s] .. ipa_ends[s + 1]); span r
+  // is row r's, later spans hold the transcriptions of (key, country) entries
+  // that differ from their row's.
+  std::vector<std::uint32_t> ipa_ends;
+  std::vector<char32_t> ipa_chars;
+  // The row of each (country, name) pair, as KeyCountry::ipa numbers them.
+  std::vector<RowIndex> row_of_pair;
+
+  // Phonetic groups: those of country c are groups first_group[c] .. first_group[c + 1] - 1,
+  // by code; group g has code group_code[g] and members first_member[g] .. first_member[g + 1] - 1.
+  std::vector<std::uint32_t> first_group;
+  std::vector<CodeId> group_code;
+  std::vector<std::uint32_t> first_member;
+  std::vector<RowIndex> member_row;
+  std::vector<double> member_share;
+
+  RowRange rows_of(CountryId country) const {
+    if (country + std::size_t{1} >= first_row.size()) return {};
+    return RowRange{first_row[country], first_row[country + 1]};
+  }
+  Chars ascii_of(RowIndex r) const {
+    return Chars(ascii_chars.data() + ascii_ends[r], ascii_ends[r + 1] - ascii_ends[r]);
+  }
+  Chars ipa_span(std::uint32_t span) const {
+    if (span == NONE) return {};
+    return Chars(ipa_chars.data() + ipa_ends[span], ipa_ends[span + 1] - ipa_ends[span]);
+  }
+  Chars ipa_of(RowIndex r) const { return ipa_span(r); }
+  // A (key, country) entry's transcription; empty when it has none.
+  Chars entry_ipa(const KeyCountry& e) const {
+    if (e.ipa == NONE) return {};
+    if ((e.ipa & KeyCountry::OWN_IPA) == 0) return ipa_span(row_of_pair[e.ipa]);
+    return ipa_span(static_cast<std::uint32_t>(row_of_pair.size() + (e.ipa & ~KeyCountry::OWN_IPA)));
+  }
+};
+
+// What the build keeps for the same-sounding searches until the first of
+// them lays it out (name_bank.cpp).
+struct SoundSource;
+
 // Built once and then only read, so everything sits in flat arrays indexed by
-// the numbers of keys.hpp. Each country's rows are contiguous and ordered by
-// the length of their ascii_chars, with the characters of all of a country's
-// rows in one run of memory, so that a scan reads memory in order and a
-// bounded edit-distance scan can skip to the lengths it can match.
+// the numbers of keys.hpp. The draws, gender and country questions read the
+// texts, pools and sums, which the build lays out; the rows and phonetic
+// groups of the same-sounding searches are laid out on the first such search
+// (sounds()), so a process that asks one gender question neither waits for
+// them nor holds their memory.
 class NameBank {
  public:
   // Texts.
@@ -98,33 +156,18 @@ class NameBank {
   std::vector<std::uint32_t> key_first;
   std::vector<std::uint32_t> key_entries;
 
-  // Phonetic groups: those of country c are groups first_group[c] .. first_group[c + 1] - 1,
-  // by code; group g has code group_code[g] and members first_member[g] .. first_member[g + 1] - 1.
-  std::vector<std::uint32_t> first_group;
-  std::vector<CodeId> group_code;
-  std::vector<std::uint32_t> first_member;
-  std::vector<RowIndex> member_row;
-  std::vector<double> member_share;
-
-  // Rows: those of country c are first_row[c] .. first_row[c + 1] - 1.
-  std::vector<RowIndex> first_row;
-  std::vector<NameId> row_name;
-  std::vector<double> row_share;
-  std::vector<CodeId> row_code;
-  // Characters of row r: ascii_chars[ascii_ends[r] .. ascii_ends[r + 1]).
-  std::vector<std::uint32_t> ascii_ends;
-  std::vector<char32_t> ascii_chars;
-  // IPA characters: span s is ipa_chars[ipa_ends[s] .. ipa_ends[s + 1]); span r
-  // is row r's, later spans hold the transcriptions of (key, country) entries
-  // that differ from their row's.
-  std::vector<std::uint32_t> ipa_ends;
-  std::vector<char32_t> ipa_chars;
-
   NameBank();
+  ~NameBank();
   NameBank(const NameBank&) = delete;
   NameBank& operator=(const NameBank&) = delete;
-  NameBank(NameBank&&) = default;
-  NameBank& operator=(NameBank&&) = default;
+  NameBank(NameBank&&) noexcept;
+  NameBank& operator=(NameBank&&) noexcept;
+
+  // The rows and phonetic groups, laid out by the first caller; callers at
+  // the same time wait for it. Safe from any thread.
+  const SoundViews& sounds() const;
+  // What sounds() lays out; the build hands it over once.
+  void keep_for_sounds(SoundSource&& source);
 
   // The build from the names file named by VANTOR_NAMES_PARQUET or the data
   // directory. Only bank() calls it.
@@ -164,20 +207,17 @@ class NameBank {
   static std::size_t pool_index(CountryId country, std::size_t country_count, char gender) {
     return (country == NO_COUNTRY ? country_count : country) * 2 + (gender == 'f' ? 1 : 0);
   }
-  std::string_view row_name_text(RowIndex r) const { return names[row_name[r]]; }
-  Chars ascii_of(RowIndex r) const {
-    return Chars(ascii_chars.data() + ascii_ends[r], ascii_ends[r + 1] - ascii_ends[r]);
-  }
-  Chars ipa_span(std::uint32_t span) const {
-    if (span == NONE) return {};
-    return Chars(ipa_chars.data() + ipa_ends[span], ipa_ends[span + 1] - ipa_ends[span]);
-  }
-  Chars ipa_of(RowIndex r) const { return ipa_span(r); }
+  std::string_view row_name_text(RowIndex r) const { return names[sounds().row_name[r]]; }
   NameRow row(RowIndex r) const {
-    return NameRow{ascii_of(r), ipa_of(r), row_code[r] == NONE ? std::string_view{} : codes[row_code[r]],
-                   row_share[r]};
+    const SoundViews& s = sounds();
+    return NameRow{s.ascii_of(r), s.ipa_of(r), s.row_code[r] == NONE ? std::string_view{} : codes[s.row_code[r]],
+                   s.row_share[r]};
   }
-  std::size_t row_count() const { return row_name.size(); }
+  std::size_t row_count() const { return sounds().row_name.size(); }
+
+ private:
+  struct Sounds;
+  std::unique_ptr<Sounds> sounds_;
 };
 
 // Cells of one row of the names file as the file holds them (nullopt: a null cell).

@@ -158,7 +158,7 @@ Contents contents(const NameBank& b) {
       out.gender_sums[{key, country}] = {e.sums.male, e.sums.female};
       std::optional<std::string> code;
       if (e.code != vantor::realnames::NONE) code = std::string(b.codes[e.code]);
-      out.codes_and_ipa[{key, country}] = {code, std::u32string(b.ipa_span(e.ipa))};
+      out.codes_and_ipa[{key, country}] = {code, std::u32string(b.sounds().entry_ipa(e))};
     }
   }
   for (vantor::realnames::CountryId c = 0; c < b.country_texts.size(); ++c) {
@@ -170,11 +170,12 @@ Contents contents(const NameBank& b) {
                                                              std::u32string(row.ipa_chars),
                                                              std::string(row.phonetic), row.share};
     }
-    for (std::uint32_t g = b.first_group[c]; g < b.first_group[c + 1]; ++g) {
-      const std::string code(b.codes[b.group_code[g]]);
+    const vantor::realnames::SoundViews& v = b.sounds();
+    for (std::uint32_t g = v.first_group[c]; g < v.first_group[c + 1]; ++g) {
+      const std::string code(b.codes[v.group_code[g]]);
       auto& members = out.groups[{country, code}];
-      for (std::uint32_t m = b.first_member[g]; m < b.first_member[g + 1]; ++m) {
-        members[std::string(b.row_name_text(b.member_row[m]))] = b.member_share[m];
+      for (std::uint32_t m = v.first_member[g]; m < v.first_member[g + 1]; ++m) {
+        members[std::string(b.row_name_text(v.member_row[m]))] = v.member_share[m];
       }
     }
   }
@@ -359,7 +360,7 @@ TEST(NameBankLoad, RunsOfOneRowAddUpAsRowByRow) {
   // oːsa, bu) and the one that differs from its pair's (ann, 130 rows) are
   // kept once each.
   EXPECT_EQ(names_of(reference, "SE", 'f'), (std::vector<std::string>{"Ann", "Åsa"}));
-  for (const char* file : {"runs.parquet", "runs_row_by_row.parquet"}) EXPECT_EQ(loaded(file).ipa_chars.size(), 11U);
+  for (const char* file : {"runs.parquet", "runs_row_by_row.parquet"}) EXPECT_EQ(loaded(file).sounds().ipa_chars.size(), 11U);
   EXPECT_EQ(reference.ipa("ann", "SE"), U"an");
 }
 
@@ -440,7 +441,7 @@ TEST(NameBankBuild, RowsOfACountryByLengthAndFoundByName) {
     const RowRange range = b.rows_of(c);
     for (RowIndex r = range.first; r < range.last; ++r) {
       if (r > range.first) {
-        EXPECT_LE(b.ascii_of(r - 1).size(), b.ascii_of(r).size());
+        EXPECT_LE(b.sounds().ascii_of(r - 1).size(), b.sounds().ascii_of(r).size());
       }
       EXPECT_EQ(b.find_row(b.country_texts[c], b.row_name_text(r)), std::optional<RowIndex>(r));
       ++seen;

@@ -130,6 +130,37 @@ TEST(NameBankProcess, ConcurrentFirstCallersShareOneBuild) {
   });
 }
 
+TEST(NameBankProcess, ConcurrentFirstSearchesShareOneLayout) {
+  in_fresh_process([] {
+    use_names("homophones.parquet");
+    const realnames::NameBank& b = realnames::bank();
+    // The rows and groups are laid out by the first search while others
+    // wait for it, and questions that do not need them go on meanwhile.
+    constexpr int THREADS = 8;
+    std::latch start(THREADS);
+    std::vector<std::string> found(THREADS);
+    std::vector<const realnames::SoundViews*> views(THREADS);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < THREADS; ++i) {
+      threads.emplace_back([&, i] {
+        start.arrive_and_wait();
+        const auto u = static_cast<std::size_t>(i);
+        if (i % 2 == 0) (void)Vantor::infer_gender_real("Jon", "HX");
+        for (const char* method : {"metaphone", "levenshtein", "ipa"}) {
+          for (const auto& h : Vantor::homophones("Jon", "HX", method, 10, true, std::nullopt)) found[u] += std::get<0>(h) + " ";
+        }
+        views[u] = &b.sounds();
+      });
+    }
+    for (auto& t : threads) t.join();
+    EXPECT_FALSE(found.front().empty());
+    for (int i = 0; i < THREADS; ++i) {
+      EXPECT_EQ(found[static_cast<std::size_t>(i)], found.front());
+      EXPECT_EQ(views[static_cast<std::size_t>(i)], views.front());
+    }
+  });
+}
+
 TEST(NameBankProcess, ConcurrentFirstCallersEachRetryAFailedBuild) {
   in_fresh_process([] {
     ::setenv("VANTOR_NAMES_PARQUET", fixture("absent.parquet").c_str(), 1);
