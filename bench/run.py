@@ -26,6 +26,7 @@ def main():
     py = sys.executable
     run([py, os.path.join(ROOT, "bench", "bench_builtin.py")])
     run([py, os.path.join(ROOT, "bench", "bench_locale.py")])
+    run([py, os.path.join(ROOT, "bench", "bench_gen.py")])
     run([py, os.path.join(ROOT, "bench", "parquet_read.py"), "--exe", os.path.join(BUILD, "src", "parquet", "parquet_read_bench")])
     run([py, os.path.join(ROOT, "bench", "bench_realnames.py")])
     run([os.path.join(BUILD, "kalvo", "kalvo_bench")])

@@ -48,6 +48,8 @@ std::string quoted_names(const std::vector<std::string_view>& names) {
 
 Utf8 text_raw(PyObject* arg) {
   if (!PyUnicode_Check(arg)) raise_not_instance(arg, "str");
+  Utf8 text;
+  if (text.encode_inline(arg)) return text;
   Ref bytes = Ref::checked(PyUnicode_AsUTF8String(arg));
   const char* data = PyBytes_AsString(bytes.get());
   const Py_ssize_t size = PyBytes_Size(bytes.get());
@@ -108,6 +110,41 @@ bool bool_raw(PyObject* arg) {
 
 }  // namespace
 
+bool Utf8::encode_inline(PyObject* str) {
+  // The limited API of 3.9 lends no pointer to a str's UTF-8: its text can
+  // only be copied out, as UCS-4 or into a new bytes object. Copying a short
+  // one to the stack and encoding it here costs less than making and freeing
+  // the bytes object.
+  const Py_ssize_t length = PyUnicode_GetLength(str);
+  if (length < 0) throw PyErrorSet{};
+  if (static_cast<std::size_t>(length) > INLINE_CHARS) return false;
+  Py_UCS4 chars[INLINE_CHARS];
+  if (PyUnicode_AsUCS4(str, chars, static_cast<Py_ssize_t>(INLINE_CHARS), 0) == nullptr) throw PyErrorSet{};
+  char* out = buffer_;
+  for (Py_ssize_t i = 0; i < length; ++i) {
+    const Py_UCS4 c = chars[i];
+    if (c < 0x80) {
+      *out++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+      *out++ = static_cast<char>(0xC0 | (c >> 6));
+      *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      return false;
+    } else if (c < 0x10000) {
+      *out++ = static_cast<char>(0xE0 | (c >> 12));
+      *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      *out++ = static_cast<char>(0xF0 | (c >> 18));
+      *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  size_ = static_cast<std::size_t>(out - buffer_);
+  return true;
+}
+
 std::string ArgSpec::display_name() const {
   if (class_name) return fmt::format("{}.{}()", *class_name, func_name);
   return fmt::format("{}()", func_name);
@@ -138,10 +175,10 @@ void bind(const ArgSpec& spec, PyObject* args, PyObject* kwargs, PyObject** slot
     PyObject* key = nullptr;
     PyObject* value = nullptr;
     while (PyDict_Next(kwargs, &pos, &key, &value)) {
-      Ref bytes = Ref::checked(PyUnicode_AsUTF8String(key));
-      const char* data = PyBytes_AsString(bytes.get());
-      if (data == nullptr) throw PyErrorSet{};
-      const std::string_view name(data, static_cast<std::size_t>(PyBytes_Size(bytes.get())));
+      // A key is always a str; one that cannot be encoded fails here with the
+      // interpreter's own error.
+      const Utf8 key_text = text_raw(key);
+      const std::string_view name = key_text.view();
       const auto it = std::find(spec.params.begin(), spec.params.end(), name);
       if (it == spec.params.end()) {
         const std::string display = spec.display_name();

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -36,16 +37,39 @@ inline constexpr std::size_t MAX_PARAMS = 6;
 // argument is absent), or raises the binding TypeError.
 void bind(const ArgSpec& spec, PyObject* args, PyObject* kwargs, PyObject** slots);
 
-// UTF-8 text of a str argument; keeps the encoded bytes alive while in use.
+// UTF-8 text of a str argument. A short one (as locale codes and formatter
+// names are) is encoded into the object itself, so that a call makes no
+// Python object for it; a longer one keeps the interpreter's encoded bytes
+// alive while in use.
 class Utf8 {
  public:
+  // Code points encoded in place, at most four bytes each.
+  static constexpr std::size_t INLINE_CHARS = 32;
+
+  Utf8() = default;
   explicit Utf8(std::string_view literal) : view_(literal) {}
   Utf8(Ref bytes, std::string_view view) : bytes_(std::move(bytes)), view_(view) {}
-  std::string_view view() const { return view_; }
+  Utf8(Utf8&& other) noexcept : bytes_(std::move(other.bytes_)), view_(other.view_), size_(other.size_) {
+    if (size_ != NOT_INLINE) std::memcpy(buffer_, other.buffer_, size_);
+  }
+  Utf8(const Utf8&) = delete;
+  Utf8& operator=(const Utf8&) = delete;
+  Utf8& operator=(Utf8&&) = delete;
+
+  std::string_view view() const { return size_ == NOT_INLINE ? view_ : std::string_view(buffer_, size_); }
+
+  // Encodes a str of at most INLINE_CHARS code points in place. False, with
+  // nothing changed, for a longer one and for one holding a surrogate, which
+  // is left to the interpreter's own encoder (and its own error).
+  bool encode_inline(PyObject* str);
 
  private:
+  static constexpr std::size_t NOT_INLINE = ~std::size_t{0};
+
   Ref bytes_;
   std::string_view view_;
+  std::size_t size_ = NOT_INLINE;
+  char buffer_[4 * INLINE_CHARS];
 };
 
 // Conversions of one slot. `param` names the parameter in the note of a

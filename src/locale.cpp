@@ -58,7 +58,7 @@ std::string read_file(const std::string& path) {
 
 // The locales tried in turn for a list: the code as given, then the two
 // fallbacks (a code equal to one of them is simply tried twice).
-std::array<std::string_view, 3> locale_chain(std::string_view locale) { return {locale, "en_US"sv, "en"sv}; }
+constexpr std::array<std::string_view, 3> FALLBACKS = {"en_US"sv, "en"sv};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 8> ALIASES = {{
     {"city_name", "cities"},
@@ -71,7 +71,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> ALIASES =
     {"region", "regions"},
 }};
 
-enum class Kind { Constant, Numerify, Bothify, Choice, Format, Other };
+enum class Kind : std::uint8_t { Constant, Numerify, Bothify, Choice, Format, Other };
 
 Kind kind_of(std::string_view kind) {
   if (kind == "CONSTANT"sv) return Kind::Constant;
@@ -82,19 +82,264 @@ Kind kind_of(std::string_view kind) {
   return Kind::Other;
 }
 
-std::string replace_first(std::string_view s, std::string_view what, std::string_view with) {
-  const std::size_t at = s.find(what);
-  std::string out;
-  out.reserve(s.size() + with.size());
-  out.append(s.substr(0, at)).append(with).append(s.substr(at + what.size()));
-  return out;
+// The kinds whose value comes from a list along the locale chain.
+bool draws_from_list(Kind kind) { return kind != Kind::Constant && kind != Kind::Other; }
+
+// One candidate field name at a time, made in a buffer on the stack when it
+// fits: guessing a field costs no allocation for names of usual length.
+class CandidateBuffer {
+ public:
+  // a + b + c, valid until the next call.
+  std::string_view join(std::string_view a, std::string_view b, std::string_view c) {
+    const std::size_t n = a.size() + b.size() + c.size();
+    char* out = small_.data();
+    if (n > small_.size()) {
+      large_.resize(n);
+      out = large_.data();
+    }
+    char* end = std::copy(a.begin(), a.end(), out);
+    end = std::copy(b.begin(), b.end(), end);
+    std::copy(c.begin(), c.end(), end);
+    return {out, n};
+  }
+
+ private:
+  std::array<char, 96> small_;
+  std::string large_;
+};
+
+// Calls visit with every candidate field name of n, in the order they are
+// tried; a view passed to visit lasts only until visit returns.
+template <typename Visit>
+void each_candidate(std::string_view n, Visit&& visit) {
+  CandidateBuffer buffer;
+  visit(n);
+  visit(buffer.join(n, "s", {}));
+  visit(buffer.join(n, "es", {}));
+  const auto replaced = [&](std::string_view what, std::string_view with) {
+    const std::size_t at = n.find(what);
+    if (at != std::string_view::npos) visit(buffer.join(n.substr(0, at), with, n.substr(at + what.size())));
+  };
+  replaced("_name", "_names");
+  replaced("prefix", "prefixes");
+  replaced("suffix", "suffixes");
+  if (n.ends_with("name")) visit(buffer.join(n.substr(0, n.size() - 4), "names", {}));
+  if (n.ends_with("company")) visit(buffer.join(n.substr(0, n.size() - 7), "companies", {}));
+  if (n.ends_with('y')) visit(buffer.join(n.substr(0, n.size() - 1), "ies", {}));
+  for (const auto& [alias, target] : ALIASES) {
+    if (n == alias) visit(target);
+  }
 }
 
-std::string concat(std::string_view a, std::string_view b) {
-  std::string out;
-  out.reserve(a.size() + b.size());
-  out.append(a).append(b);
-  return out;
+// Walks a template from its start: text(piece) for each run of text to copy
+// unchanged, name(trimmed) for each placeholder, strictly left to right.
+// Expansion and the split templates of the index both walk through here, so
+// they see the same pieces.
+template <typename Text, typename Name>
+void scan_template(std::string_view tpl, Text&& text, Name&& name) {
+  std::size_t at = 0;
+  while (at < tpl.size()) {
+    const std::size_t open = tpl.find("{{", at);
+    if (open == std::string_view::npos) break;
+    text(tpl.substr(at, open - at));
+    const std::size_t close = tpl.find("}}", open + 2);
+    // Without a closing pair here there is none further on either: every
+    // later "{{" would be copied as text too, so the rest goes out unchanged.
+    if (close == std::string_view::npos) {
+      at = open;
+      break;
+    }
+    name(text::trim(tpl.substr(open + 2, close - open - 2)));
+    at = close + 2;
+  }
+  text(tpl.substr(std::min(at, tpl.size())));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the index
+
+// The store never changes once built, so everything a lookup would find by
+// walking the maps is found once here: the kind of each recipe as an enum, and
+// for every locale of the store (and for a code the store lacks) what its
+// chain reaches, keyed by views of the maps' own strings.
+struct Index {
+  struct Split;
+
+  template <typename Value>
+  using ViewMap = absl::flat_hash_map<std::string_view, Value, StringHash, StringEq>;
+
+  struct Pair {
+    std::string_view provider;
+    std::string_view field;
+    friend bool operator==(const Pair&, const Pair&) = default;
+  };
+  struct PairHash {
+    std::size_t operator()(const Pair& p) const noexcept {
+      return absl::HashOf(absl::string_view(p.provider.data(), p.provider.size()),
+                          absl::string_view(p.field.data(), p.field.size()));
+    }
+  };
+
+  // The list of one field name that the guess of choice_fallback meets first
+  // along a chain: the place of its (locale, provider) in the order the guess
+  // visits them, and the list.
+  struct First {
+    std::uint32_t place;
+    const List* list;
+  };
+
+  // What one chain of locales reaches; the chain is the locale, "en_US" and
+  // "en", those of them the store has, each once.
+  struct Chain {
+    // Each (provider, field) with its first non-empty list along the chain.
+    absl::flat_hash_map<Pair, const List*, PairHash> lists;
+    // Each field name with the first non-empty list of that name.
+    ViewMap<First> first;
+    // The list of each recipe that draws from one, by the recipe's number;
+    // null where the chain has none.
+    std::vector<const List*> recipe_lists;
+    // The same lists split into pieces, for the recipes of kind FORMAT.
+    std::vector<const Split*> recipe_splits;
+    const List* postcode_formats = nullptr;
+
+    const List* list(std::string_view provider, std::string_view field) const {
+      const auto found = lists.find(Pair{provider, field});
+      return found == lists.end() ? nullptr : found->second;
+    }
+  };
+
+  struct Entry {
+    const Recipe* recipe;
+    Kind kind;
+    std::uint32_t number;  // its place in Chain::recipe_lists, when it draws from a list
+  };
+
+  // One piece of a template: text to copy, or a placeholder's trimmed name
+  // with the recipe of that name (null when there is none).
+  struct Piece {
+    std::string_view text;
+    const Entry* recipe;
+    bool placeholder;
+  };
+  // The templates of one list, each split into its pieces once: entry i of
+  // the list is pieces[starts[i]] up to pieces[starts[i + 1]].
+  struct Split {
+    std::vector<Piece> pieces;
+    std::vector<std::uint32_t> starts;
+  };
+
+  ViewMap<Entry> recipes;
+  ViewMap<Chain> chains;  // by locale code
+  Chain absent;           // the chain of every code the store lacks
+  // Every list a FORMAT recipe draws from along some chain, split.
+  absl::flat_hash_map<const List*, Split> splits;
+
+  Index(const LocaleMap& locale_map, const RecipeMap& recipe_map);
+
+  const Chain& chain(std::string_view code) const {
+    const auto found = chains.find(code);
+    return found == chains.end() ? absent : found->second;
+  }
+  const Entry* recipe(std::string_view name) const {
+    const auto found = recipes.find(name);
+    return found == recipes.end() ? nullptr : &found->second;
+  }
+};
+
+Index::Index(const LocaleMap& locale_map, const RecipeMap& recipe_map) {
+  std::uint32_t numbered = 0;
+  recipes.reserve(recipe_map.size());
+  for (const auto& [name, recipe] : recipe_map) {
+    const Kind kind = kind_of(recipe.kind);
+    recipes.emplace(name, Entry{&recipe, kind, draws_from_list(kind) ? numbered++ : 0});
+  }
+  const auto providers_of = [&locale_map](std::string_view code) -> const ProviderMap* {
+    const auto found = locale_map.find(code);
+    return found == locale_map.end() ? nullptr : &found->second;
+  };
+  const ProviderMap* fallbacks[] = {providers_of(FALLBACKS[0]), providers_of(FALLBACKS[1])};
+  const auto chain_of = [&](const ProviderMap* own) {
+    Chain chain;
+    const std::array<const ProviderMap*, 3> steps = {own, fallbacks[0], fallbacks[1]};
+    // The guess visits the providers of each locale in their map's order,
+    // which is fixed for the life of the store.
+    std::uint32_t place = 0;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      // A locale met again adds nothing: whatever it holds was met the first time.
+      if (steps[i] == nullptr || std::find(steps.begin(), steps.begin() + i, steps[i]) != steps.begin() + i) {
+        continue;
+      }
+      for (const auto& [provider, fields] : *steps[i]) {
+        for (const auto& [field, list] : fields) {
+          if (list.empty()) continue;
+          chain.lists.try_emplace(Pair{provider, field}, &list);
+          chain.first.try_emplace(field, First{place, &list});
+        }
+        ++place;
+      }
+    }
+    chain.recipe_lists.assign(numbered, nullptr);
+    for (const auto& [name, entry] : recipes) {
+      if (draws_from_list(entry.kind)) {
+        chain.recipe_lists[entry.number] = chain.list(entry.recipe->provider, entry.recipe->field);
+      }
+    }
+    chain.postcode_formats = chain.list("address", "postcode_formats");
+    return chain;
+  };
+  chains.reserve(locale_map.size());
+  for (const auto& [code, providers] : locale_map) chains.emplace(code, chain_of(&providers));
+  absent = chain_of(nullptr);
+
+  // The templates of the FORMAT recipes' lists, split once for all the chains
+  // that reach them; the pointers are taken once the map is complete.
+  const auto each_chain = [this](auto&& visit) {
+    for (auto& entry : chains) visit(entry.second);
+    visit(absent);
+  };
+  each_chain([this](Chain& chain) {
+    for (const auto& [name, entry] : recipes) {
+      if (entry.kind != Kind::Format) continue;
+      const List* list = chain.recipe_lists[entry.number];
+      if (list == nullptr || splits.contains(list)) continue;
+      Split& split = splits[list];
+      for (const std::string& tpl : *list) {
+        split.starts.push_back(static_cast<std::uint32_t>(split.pieces.size()));
+        scan_template(
+            tpl, [&split](std::string_view text) { split.pieces.push_back(Piece{text, nullptr, false}); },
+            [&split, this](std::string_view name) { split.pieces.push_back(Piece{name, recipe(name), true}); });
+      }
+      split.starts.push_back(static_cast<std::uint32_t>(split.pieces.size()));
+    }
+  });
+  each_chain([this](Chain& chain) {
+    chain.recipe_splits.assign(chain.recipe_lists.size(), nullptr);
+    for (const auto& [name, entry] : recipes) {
+      if (entry.kind != Kind::Format || chain.recipe_lists[entry.number] == nullptr) continue;
+      chain.recipe_splits[entry.number] = &splits.find(chain.recipe_lists[entry.number])->second;
+    }
+  });
+}
+
+namespace {
+
+using Chain = Index::Chain;
+
+// The entry picked (one draw), or null with no draw when no candidate has a
+// list. The first provider, in the order the chain visits them, that holds
+// any candidate with a non-empty list answers, with the first candidate it
+// holds. Every candidate's first list is known, so the answer is the list
+// that comes first in that order, the earlier candidate on a tie (the same
+// provider).
+const std::string* guess(const Chain& chain, rng::Rng& rng, std::string_view name) {
+  const Index::First* best = nullptr;
+  each_candidate(name, [&](std::string_view candidate) {
+    const auto found = chain.first.find(candidate);
+    if (found != chain.first.end() && (best == nullptr || found->second.place < best->place)) best = &found->second;
+  });
+  if (best == nullptr) return nullptr;
+  return &rng.pick(*best->list);
 }
 
 // ---------------------------------------------------------------- one value's length
@@ -149,75 +394,139 @@ void append(Expansion& value, std::string& out, std::string_view piece) {
   out.append(piece);
 }
 
-std::optional<std::string> resolve(Expansion& value, const LocaleStore& store, rng::Rng& rng,
-                                   std::string_view locale, std::string_view name, std::uint8_t depth);
+// What one call resolves against: the store's index and the chain of the
+// caller's locale, which stays the same at every level of the expansion.
+struct Lookup {
+  const Index& index;
+  const Chain& chain;
+};
 
-// parse_locale within one value; when names_formatter is set, each placeholder
-// of this template names the value while it is resolved.
-std::string expand(Expansion& value, const LocaleStore& store, rng::Rng& rng, std::string_view locale,
-                   std::string_view tpl, std::uint8_t depth, bool names_formatter) {
-  if (depth >= DEPTH_LIMIT) return std::string(tpl);
-  std::string out;
-  out.reserve(tpl.size());
-  std::size_t at = 0;
-  while (at < tpl.size()) {
-    const std::size_t open = tpl.find("{{", at);
-    if (open == std::string_view::npos) break;
-    append(value, out, tpl.substr(at, open - at));
-    const std::size_t close = tpl.find("}}", open + 2);
-    // Without a closing pair here there is none further on either: every
-    // later "{{" would be copied as text too, so the rest goes out unchanged.
-    if (close == std::string_view::npos) {
-      at = open;
-      break;
-    }
-    const std::string_view name = text::trim(tpl.substr(open + 2, close - open - 2));
-    if (names_formatter) value.formatter = name;
-    const std::size_t before = value.length;
-    const auto resolved = resolve(value, store, rng, locale, name, static_cast<std::uint8_t>(depth + 1));
-    // What the levels below counted is now all in their result, which is
-    // counted here once, whatever kind of recipe made it.
-    value.length = before;
-    if (resolved) {
-      append(value, out, *resolved);
-    } else {
-      charge(value, name.size() + 4);
-      out.append("{{").append(name).append("}}");
-    }
-    at = close + 2;
-  }
-  append(value, out, tpl.substr(std::min(at, tpl.size())));
-  return out;
+Lookup lookup(const LocaleStore& store, std::string_view locale) {
+  const Index& index = store.index();
+  return {index, index.chain(locale)};
 }
 
-// gen_depth within one value.
-std::optional<std::string> resolve(Expansion& value, const LocaleStore& store, rng::Rng& rng,
-                                   std::string_view locale, std::string_view name, std::uint8_t depth) {
-  const auto found = store.recipes.find(name);
-  if (found == store.recipes.end()) return choice_fallback(store, rng, locale, name);
-  const Recipe& recipe = found->second;
-  const Kind kind = kind_of(recipe.kind);
-  if (kind == Kind::Constant) return recipe.value;
-  if (kind != Kind::Other) {
-    const List* list = Vantor::field_values(store, locale, recipe.provider, recipe.field);
-    if (list == nullptr) return std::nullopt;
+// Appends the value of name, whose recipe is given (null when it has none),
+// to out, or returns false, with nothing appended, when there is none
+// (gen_depth within one value). Inside a template every byte appended is
+// counted; `counted` is false only at the top of a call, whose own value is
+// counted only where a template builds it.
+bool resolve_into(Expansion& value, Lookup at, rng::Rng& rng, std::string_view name, const Index::Entry* recipe,
+                  std::uint8_t depth, bool counted, std::string& out);
+
+void put(Expansion& value, std::string& out, std::string_view piece, bool counted) {
+  if (counted) charge(value, piece.size());
+  out.append(piece);
+}
+
+// A placeholder within a template: its value, or the placeholder written back.
+void placeholder(Expansion& value, Lookup at, rng::Rng& rng, std::string_view name, const Index::Entry* recipe,
+                 std::uint8_t depth, std::string& out) {
+  if (resolve_into(value, at, rng, name, recipe, static_cast<std::uint8_t>(depth + 1), true, out)) return;
+  charge(value, name.size() + 4);
+  out.append("{{").append(name).append("}}");
+}
+
+// Appends the expansion of tpl to out (parse_locale within one value). Every
+// level writes into the one string of the value, so a template's text is
+// never built apart and copied up; when names_formatter is set, each
+// placeholder of this template names the value while it is resolved.
+void expand_into(Expansion& value, Lookup at, rng::Rng& rng, std::string_view tpl, std::uint8_t depth,
+                 bool names_formatter, bool counted, std::string& out) {
+  if (depth >= DEPTH_LIMIT) {
+    put(value, out, tpl, counted);
+    return;
+  }
+  scan_template(
+      tpl, [&](std::string_view text) { append(value, out, text); },
+      [&](std::string_view name) {
+        if (names_formatter) value.formatter = name;
+        placeholder(value, at, rng, name, at.index.recipe(name), depth, out);
+      });
+}
+
+// The same for a template of the store, split when the store was built: the
+// same pieces in the same order, without scanning or looking up names again.
+void expand_split(Expansion& value, Lookup at, rng::Rng& rng, const Index::Split& split, std::size_t entry,
+                  std::string_view tpl, std::uint8_t depth, bool counted, std::string& out) {
+  if (depth >= DEPTH_LIMIT) {
+    put(value, out, tpl, counted);
+    return;
+  }
+  const Index::Piece* piece = split.pieces.data() + split.starts[entry];
+  const Index::Piece* const end = split.pieces.data() + split.starts[entry + 1];
+  for (; piece != end; ++piece) {
+    if (piece->placeholder) {
+      placeholder(value, at, rng, piece->text, piece->recipe, depth, out);
+    } else {
+      append(value, out, piece->text);
+    }
+  }
+}
+
+bool resolve_into(Expansion& value, Lookup at, rng::Rng& rng, std::string_view name, const Index::Entry* recipe,
+                  std::uint8_t depth, bool counted, std::string& out) {
+  const auto guessed = [&] {
+    const std::string* entry = guess(at.chain, rng, name);
+    if (entry == nullptr) return false;
+    put(value, out, *entry, counted);
+    return true;
+  };
+  if (recipe == nullptr) return guessed();
+  if (recipe->kind == Kind::Constant) {
+    put(value, out, recipe->recipe->value, counted);
+    return true;
+  }
+  if (recipe->kind != Kind::Other) {
+    const List* list = at.chain.recipe_lists[recipe->number];
+    if (list == nullptr) return false;
     const std::string& entry = rng.pick(*list);
-    switch (kind) {
-      case Kind::Numerify: return rng.numerify(entry);
-      case Kind::Bothify: return rng.bothify(entry);
-      case Kind::Choice: return entry;
-      default: return expand(value, store, rng, locale, entry, depth, false);
+    switch (recipe->kind) {
+      case Kind::Numerify: {
+        // Counted once it is made, as a value made apart would be when appended.
+        const std::size_t start = out.size();
+        for (const char c : entry) {
+          if (!rng.numerify_char(c, out)) out.push_back(c);
+        }
+        if (counted) charge(value, out.size() - start);
+        return true;
+      }
+      case Kind::Bothify: put(value, out, rng.bothify(entry), counted); return true;
+      case Kind::Choice: put(value, out, entry, counted); return true;
+      default: {
+        const auto index = static_cast<std::size_t>(&entry - list->data());
+        expand_split(value, at, rng, *at.chain.recipe_splits[recipe->number], index, entry, depth, counted, out);
+        return true;
+      }
     }
   }
   if (name == "postcode"sv) {
-    if (const List* patterns = Vantor::field_values(store, locale, "address", "postcode_formats")) {
+    if (const List* patterns = at.chain.postcode_formats) {
       const std::string& pattern = rng.pick(*patterns);
       const std::string digits = rng.numerify(pattern);
       const std::string letters = rng.lexify(digits, rng::LETTERS);
-      return text::to_upper(letters);
+      put(value, out, text::to_upper(letters), counted);
+      return true;
     }
   }
-  return choice_fallback(store, rng, locale, name);
+  return guessed();
+}
+
+// gen_depth within one value.
+std::optional<std::string> resolve(Expansion& value, Lookup at, rng::Rng& rng, std::string_view name,
+                                   std::uint8_t depth) {
+  std::string out;
+  if (!resolve_into(value, at, rng, name, at.index.recipe(name), depth, false, out)) return std::nullopt;
+  return out;
+}
+
+// parse_locale within one value.
+std::string expand(Expansion& value, Lookup lookup, rng::Rng& rng, std::string_view tpl, std::uint8_t depth,
+                   bool names_formatter) {
+  std::string out;
+  out.reserve(tpl.size());
+  expand_into(value, lookup, rng, tpl, depth, names_formatter, false, out);
+  return out;
 }
 
 }  // namespace
@@ -287,7 +596,8 @@ const LocaleStore& engine() {
   if (const LocaleStore* store = built.load(std::memory_order_acquire)) return *store;
   const std::lock_guard<std::mutex> lock(building);
   if (const LocaleStore* store = built.load(std::memory_order_relaxed)) return *store;
-  auto store = std::make_unique<const LocaleStore>(LocaleStore::load());
+  // Initialised from the prvalue in place: a moved store would be indexed twice.
+  std::unique_ptr<const LocaleStore> store(new LocaleStore(LocaleStore::load()));
   built.store(store.get(), std::memory_order_release);
   return *store.release();
 }
@@ -298,54 +608,31 @@ std::optional<std::string> gen(const LocaleStore& store, rng::Rng& rng, std::str
                                std::string_view name) {
   ExpansionScope scope(name);
   if (auto value = providers::algo::dispatch(rng, locale, name)) return value;
-  return resolve(scope.value(), store, rng, locale, name, 0);
+  return resolve(scope.value(), lookup(store, locale), rng, name, 0);
 }
 
 std::optional<std::string> gen_depth(const LocaleStore& store, rng::Rng& rng, std::string_view locale,
                                      std::string_view name, std::uint8_t depth) {
   ExpansionScope scope(name);
-  return resolve(scope.value(), store, rng, locale, name, depth);
+  return resolve(scope.value(), lookup(store, locale), rng, name, depth);
 }
 
 std::string parse_locale(const LocaleStore& store, rng::Rng& rng, std::string_view locale, std::string_view tpl,
                          std::uint8_t depth) {
   ExpansionScope scope({});
-  return expand(scope.value(), store, rng, locale, tpl, depth, scope.unnamed());
+  return expand(scope.value(), lookup(store, locale), rng, tpl, depth, scope.unnamed());
 }
 
 std::vector<std::string> candidates(std::string_view n) {
   std::vector<std::string> out;
   out.reserve(10);
-  out.emplace_back(n);
-  out.push_back(concat(n, "s"));
-  out.push_back(concat(n, "es"));
-  if (n.find("_name") != std::string_view::npos) out.push_back(replace_first(n, "_name", "_names"));
-  if (n.find("prefix") != std::string_view::npos) out.push_back(replace_first(n, "prefix", "prefixes"));
-  if (n.find("suffix") != std::string_view::npos) out.push_back(replace_first(n, "suffix", "suffixes"));
-  if (n.ends_with("name")) out.push_back(concat(n.substr(0, n.size() - 4), "names"));
-  if (n.ends_with("company")) out.push_back(concat(n.substr(0, n.size() - 7), "companies"));
-  if (n.ends_with('y')) out.push_back(concat(n.substr(0, n.size() - 1), "ies"));
-  for (const auto& [alias, target] : ALIASES) {
-    if (n == alias) out.emplace_back(target);
-  }
+  each_candidate(n, [&out](std::string_view candidate) { out.emplace_back(candidate); });
   return out;
 }
 
 std::optional<std::string> choice_fallback(const LocaleStore& store, rng::Rng& rng, std::string_view locale,
                                            std::string_view name) {
-  if (store.locales.empty()) return std::nullopt;
-  const std::vector<std::string> names = candidates(name);
-  for (const std::string_view code : locale_chain(locale)) {
-    const auto loc = store.locales.find(code);
-    if (loc == store.locales.end()) continue;
-    for (const auto& [provider, fields] : loc->second) {
-      if (fields.empty()) continue;
-      for (const std::string& candidate : names) {
-        const auto list = fields.find(candidate);
-        if (list != fields.end() && !list->second.empty()) return rng.pick(list->second);
-      }
-    }
-  }
+  if (const std::string* entry = guess(store.index().chain(locale), rng, name)) return *entry;
   return std::nullopt;
 }
 
@@ -374,23 +661,55 @@ std::vector<std::string> locale_formatters(const LocaleStore& store) {
 
 }  // namespace locale
 
+LocaleStore::LocaleStore() : LocaleStore(locale::LocaleMap{}, locale::RecipeMap{}) {}
+
+LocaleStore::LocaleStore(locale::LocaleMap locale_map, locale::RecipeMap recipe_map)
+    : locales(std::move(locale_map)),
+      recipes(std::move(recipe_map)),
+      index_(std::make_unique<const locale::Index>(locales, recipes)) {}
+
+// The index points into the maps, so a store whose maps move is indexed
+// again, and the one they moved from is left empty, with an empty index.
+LocaleStore::LocaleStore(LocaleStore&& other)
+    : locales(std::move(other.locales)),
+      recipes(std::move(other.recipes)),
+      index_(std::make_unique<const locale::Index>(locales, recipes)) {
+  other.empty_out();
+}
+
+LocaleStore& LocaleStore::operator=(LocaleStore&& other) {
+  if (this != &other) {
+    locales = std::move(other.locales);
+    recipes = std::move(other.recipes);
+    index_ = std::make_unique<const locale::Index>(locales, recipes);
+    other.empty_out();
+  }
+  return *this;
+}
+
+void LocaleStore::empty_out() {
+  locales.clear();
+  recipes.clear();
+  index_ = std::make_unique<const locale::Index>(locales, recipes);
+}
+
+LocaleStore::~LocaleStore() = default;
+
 LocaleStore LocaleStore::load() {
-  LocaleStore store;
+  locale::LocaleMap locale_map;
   {
     // The text goes as soon as it is parsed: the store is what stays.
     const std::string text = locale::read("VANTOR_LOCALES_JSON", "locales.json");
-    store.locales = locale::parse_locales(text);
+    locale_map = locale::parse_locales(text);
   }
-  const std::string text = locale::read("VANTOR_RECIPES_JSON", "recipes.json");
-  store.recipes = locale::parse_recipes(text);
-  return store;
+  locale::RecipeMap recipe_map = locale::parse_recipes(locale::read("VANTOR_RECIPES_JSON", "recipes.json"));
+  return LocaleStore(std::move(locale_map), std::move(recipe_map));
 }
 
 LocaleStore LocaleStore::parse(const std::string& locales_text, const std::string& recipes_text) {
-  LocaleStore store;
-  store.locales = locale::parse_locales(locales_text);
-  store.recipes = locale::parse_recipes(recipes_text);
-  return store;
+  locale::LocaleMap locale_map = locale::parse_locales(locales_text);
+  locale::RecipeMap recipe_map = locale::parse_recipes(recipes_text);
+  return LocaleStore(std::move(locale_map), std::move(recipe_map));
 }
 
 // ---------------------------------------------------------------- engine operations
@@ -399,7 +718,7 @@ std::optional<std::string> Vantor::gen(rng::Rng& rng, std::string_view locale, s
   locale::ExpansionScope scope(name);
   // The router first, so that algorithmic names never need the data files.
   if (auto value = providers::algo::dispatch(rng, locale, name)) return value;
-  return locale::resolve(scope.value(), locale::engine(), rng, locale, name, 0);
+  return locale::resolve(scope.value(), locale::lookup(locale::engine(), locale), rng, name, 0);
 }
 
 std::optional<std::string> Vantor::gen_depth(rng::Rng& rng, std::string_view locale, std::string_view name,
@@ -419,17 +738,7 @@ std::optional<std::string> Vantor::choice_fallback(rng::Rng& rng, std::string_vi
 
 const std::vector<std::string>* Vantor::field_values(const LocaleStore& store, std::string_view locale,
                                                      std::string_view provider, std::string_view field) {
-  if (store.locales.empty()) return nullptr;
-  for (const std::string_view code : locale::locale_chain(locale)) {
-    const auto loc = store.locales.find(code);
-    if (loc == store.locales.end()) continue;
-    const auto prov = loc->second.find(provider);
-    if (prov == loc->second.end()) continue;
-    const auto list = prov->second.find(field);
-    if (list == prov->second.end() || list->second.empty()) continue;
-    return &list->second;
-  }
-  return nullptr;
+  return store.index().chain(locale).list(provider, field);
 }
 
 std::optional<std::string> Vantor::lpick(rng::Rng& rng, std::string_view locale, std::string_view provider,

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,11 +57,27 @@ using ProviderMap = StringMap<FieldMap>;
 using LocaleMap = StringMap<ProviderMap>;
 using RecipeMap = StringMap<Recipe>;
 
+// What resolution needs of both maps, worked out once when a store is built
+// (locale.cpp): each recipe's kind, and for every locale the lists its chain
+// of fallbacks reaches.
+struct Index;
+
 }  // namespace locale
 
 struct LocaleStore {
   locale::LocaleMap locales;
   locale::RecipeMap recipes;
+
+  // An empty store: no locales, no recipes.
+  LocaleStore();
+  // Takes both maps and indexes them. The index points into the maps, so they
+  // must not change afterwards; moving a store indexes it again.
+  LocaleStore(locale::LocaleMap locales, locale::RecipeMap recipes);
+  LocaleStore(LocaleStore&& other);
+  LocaleStore& operator=(LocaleStore&& other);
+  LocaleStore(const LocaleStore&) = delete;
+  LocaleStore& operator=(const LocaleStore&) = delete;
+  ~LocaleStore();
 
   // Reads both files (environment variables first, then the data directory)
   // and builds the store; only locale::engine() calls it.
@@ -68,6 +85,13 @@ struct LocaleStore {
   // The build from the two texts as load() has read them: locales first, so a
   // broken locales text is the one reported.
   static LocaleStore parse(const std::string& locales_text, const std::string& recipes_text);
+
+  const locale::Index& index() const { return *index_; }
+
+ private:
+  void empty_out();
+
+  std::unique_ptr<const locale::Index> index_;
 };
 
 namespace locale {

@@ -12,8 +12,7 @@
 namespace vantor::providers::algo::address {
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 4>{"postcode", "country_code", "current_country",
-                                                          "current_country_code"});
+constexpr NameTable NAMES(FORMATTERS);
 
 constexpr char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 

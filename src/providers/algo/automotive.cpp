@@ -13,7 +13,7 @@
 namespace vantor::providers::algo::automotive {
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 2>{"license_plate", "vin"});
+constexpr NameTable NAMES(FORMATTERS);
 
 // The weights of positions 1 to 17; position 9 is the check character itself.
 constexpr std::array<unsigned, 17> WEIGHTS = {8, 7, 6, 5, 4, 3, 2, 10, 0, 9, 8, 7, 6, 5, 4, 3, 2};

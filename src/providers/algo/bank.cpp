@@ -14,7 +14,7 @@
 namespace vantor::providers::algo::bank {
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 6>{"aba", "bban", "iban", "swift", "swift8", "swift11"});
+constexpr NameTable NAMES(FORMATTERS);
 
 struct LocaleRow {
   std::string_view locale;

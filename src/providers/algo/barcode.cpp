@@ -10,9 +10,7 @@
 namespace vantor::providers::algo::barcode {
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 11>{
-    "ean", "ean13", "ean8", "jan", "jan13", "jan8", "localized_ean", "localized_ean13", "localized_ean8", "upc_a",
-    "upc_e"});
+constexpr NameTable NAMES(FORMATTERS);
 
 // GS1 company prefixes by country: the US and Canada share the UPC range,
 // Japan has 45 and 49, Spain 84.

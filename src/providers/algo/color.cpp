@@ -17,9 +17,7 @@
 namespace vantor::providers::algo::color {
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 11>{
-    "color", "hex_color", "rgb_color", "rgb_css_color", "safe_hex_color", "color_rgb", "color_rgb_float",
-    "color_hsv", "color_hsl", "color_name", "safe_color_name"});
+constexpr NameTable NAMES(FORMATTERS);
 
 // Every hue from -26 to 333 must fall in some row, or hue_range would run off the table.
 consteval bool hues_are_covered() {

@@ -7,7 +7,7 @@
 namespace vantor::providers::algo::company {
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 2>{"bs", "catch_phrase"});
+constexpr NameTable NAMES(FORMATTERS);
 
 }  // namespace
 

@@ -13,9 +13,7 @@
 namespace vantor::providers::algo::credit_card {
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 5>{"credit_card_number", "credit_card_provider",
-                                                          "credit_card_expire", "credit_card_security_code",
-                                                          "credit_card_full"});
+constexpr NameTable NAMES(FORMATTERS);
 
 constexpr std::array<std::string_view, 13> MAESTRO = {"5018", "5020", "5038", "56##", "57##", "58##", "6304",
                                                       "6759", "6761", "6762", "6763", "0604", "6390"};

@@ -15,9 +15,7 @@
 namespace vantor::providers::algo::currency {
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 8>{
-    "currency", "currency_code", "currency_name", "currency_symbol", "cryptocurrency", "cryptocurrency_code",
-    "cryptocurrency_name", "pricetag"});
+constexpr NameTable NAMES(FORMATTERS);
 
 // No-break space: a price never breaks between its code and its amount.
 constexpr std::string_view NBSP = "\u00a0";

@@ -12,13 +12,7 @@
 namespace vantor::providers::algo::date_time {
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 34>{
-    "date", "date_object", "year", "month", "month_name", "day_of_month", "day_of_week", "am_pm", "time",
-    "time_object", "iso8601", "date_time", "date_time_ad", "unix_time", "time_delta", "timezone", "century",
-    "date_of_birth", "past_date", "future_date", "past_datetime", "future_datetime", "date_between",
-    "date_between_dates", "date_time_between", "date_time_between_dates", "date_this_year", "date_this_month",
-    "date_time_this_year", "date_time_this_month", "date_this_decade", "date_time_this_decade",
-    "date_this_century", "date_time_this_century"});
+constexpr NameTable NAMES(FORMATTERS);
 
 // An instant range: one draw modulo `modulus`, plus `start`. The modulus is
 // one more than the width, so both ends are reachable, except for the two

@@ -9,9 +9,13 @@
 
 namespace vantor::providers::algo {
 
-// Asks the 23 modules in their fixed order; the first that owns the name
-// answers. Draws nothing of its own, so a name no module owns leaves the state
+// Hands the name to the one module of the 23 that owns it, which answers.
+// Draws nothing of its own, so a name no module owns leaves the state
 // untouched.
 std::optional<std::string> dispatch(rng::Rng& rng, std::string_view locale, std::string_view name);
+
+// The position of the module that owns the name in the router's fixed order
+// (barcode 0 to passport 22), or -1 when no module owns it. Exact match only.
+int owner(std::string_view name);
 
 }  // namespace vantor::providers::algo

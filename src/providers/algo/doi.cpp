@@ -13,7 +13,7 @@
 namespace vantor::providers::algo::doi {
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 1>{"doi"});
+constexpr NameTable NAMES(FORMATTERS);
 
 constexpr std::string_view SUFFIX_TEMPLATE = "?#?#?##";
 

@@ -58,8 +58,7 @@ constexpr std::array<Category, 8> MIME_TYPES = {APPLICATION_TYPES, AUDIO_TYPES, 
 constexpr std::array<std::string_view, 3> UNIX_DEVICE_PREFIXES = {"sd", "vd", "xvd"};
 constexpr std::string_view SMALL_LETTERS = "abcdefghijklmnopqrstuvwxyz";
 
-constexpr NameTable NAMES(std::array<std::string_view, 6>{
-    "file_extension", "file_name", "file_path", "mime_type", "unix_device", "unix_partition"});
+constexpr NameTable NAMES(FORMATTERS);
 
 std::string_view extension(rng::Rng& rng) {
   const Category category = rng.pick(FILE_EXTENSIONS);

@@ -16,8 +16,7 @@
 namespace vantor::providers::algo::geo {
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 6>{
-    "latitude", "longitude", "coordinate", "latlng", "local_latlng", "location_on_land"});
+constexpr NameTable NAMES(FORMATTERS);
 
 constexpr std::int64_t MICRO = 1000000;
 

@@ -21,13 +21,7 @@
 namespace vantor::providers::algo::internet {
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 39>{
-    "email", "ascii_email", "company_email", "ascii_company_email", "safe_email", "ascii_safe_email", "free_email",
-    "ascii_free_email", "user_name", "domain_word", "domain_name", "safe_domain_name", "free_email_domain", "tld",
-    "dga", "url", "uri", "uri_page", "uri_path", "uri_extension", "slug", "image_url", "hostname", "ipv4",
-    "ipv4_public", "ipv4_private", "ipv4_network_class", "ipv6", "mac_address", "port_number", "port_number_system",
-    "port_number_user", "port_number_dynamic", "http_method", "http_status_code", "http_status_code_assigned",
-    "iana_id", "ripe_id", "nic_handle"});
+constexpr NameTable NAMES(FORMATTERS);
 
 // One entry of a locale list, or null (and no draw) when the chain has none.
 // A reference into the store, so only the sanitised text is ever copied.

@@ -12,7 +12,7 @@
 namespace vantor::providers::algo::isbn {
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 2>{"isbn10", "isbn13"});
+constexpr NameTable NAMES(FORMATTERS);
 
 // Each group's rows must run from 0000000 to 9999999 without gaps or
 // overlaps, so "the first row that holds the key" is the only row for a

@@ -9,7 +9,7 @@
 namespace vantor::providers::algo::job {
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 2>{"job_male", "job_female"});
+constexpr NameTable NAMES(FORMATTERS);
 
 std::string job(rng::Rng& rng, std::string_view locale, std::string_view field) {
   const LocaleStore& store = locale::engine();

@@ -21,8 +21,7 @@
 namespace vantor::providers::algo::lorem {
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 8>{"word", "words", "sentence", "sentences", "paragraph",
-                                                          "paragraphs", "text", "texts"});
+constexpr NameTable NAMES(FORMATTERS);
 
 // The formatters that repeat an item make this many.
 constexpr int ITEMS = 3;

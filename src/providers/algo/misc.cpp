@@ -10,10 +10,7 @@
 namespace vantor::providers::algo::misc {
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 16>{
-    "md5", "sha1", "sha256", "uuid1", "uuid4", "uuid7", "boolean", "null_boolean", "password",
-    // the structured records
-    "json", "xml", "csv", "tsv", "psv", "dsv", "fixed_width"});
+constexpr NameTable NAMES(FORMATTERS);
 
 // value as `width` lower-case hexadecimal digits, zero-padded, at dst.
 void put_hex(char* dst, std::uint64_t value, int width) {

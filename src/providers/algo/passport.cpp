@@ -19,7 +19,7 @@
 namespace vantor::providers::algo::passport {
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 3>{"passport_owner", "passport_dob", "passport_number"});
+constexpr NameTable NAMES(FORMATTERS);
 
 struct HolderGender {
   std::string_view first_names_field;

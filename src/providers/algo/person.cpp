@@ -13,9 +13,7 @@
 namespace vantor::providers::algo::person {
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 7>{"name_male", "name_female", "name_nonbinary",
-                                                          "last_name_male", "last_name_female",
-                                                          "last_name_nonbinary", "suffix"});
+constexpr NameTable NAMES(FORMATTERS);
 
 const locale::List* person_list(std::string_view locale, std::string_view field) {
   return Vantor::field_values(locale::engine(), locale, "person", field);

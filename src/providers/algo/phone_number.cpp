@@ -10,7 +10,7 @@
 namespace vantor::providers::algo::phone_number {
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 3>{"phone_number", "msisdn", "country_calling_code"});
+constexpr NameTable NAMES(FORMATTERS);
 
 std::string from_patterns(rng::Rng& rng, std::string_view locale, std::string_view field,
                           std::string_view fallback) {

@@ -22,8 +22,7 @@ constexpr std::array<std::string_view, 20> PY_TIMEZONES = {
 
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 7>{
-    "pystr", "pyint", "pybool", "pyfloat", "pydecimal", "pytimezone", "pystr_format"});
+constexpr NameTable NAMES(FORMATTERS);
 
 constexpr std::string_view STR_FORMAT_PREFIX = "?#-###";
 

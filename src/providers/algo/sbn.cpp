@@ -8,7 +8,7 @@
 namespace vantor::providers::algo::sbn {
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 1>{"sbn9"});
+constexpr NameTable NAMES(FORMATTERS);
 
 }  // namespace
 

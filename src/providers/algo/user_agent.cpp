@@ -16,9 +16,7 @@
 namespace vantor::providers::algo::user_agent {
 namespace {
 
-constexpr NameTable NAMES(std::array<std::string_view, 9>{
-    "chrome", "firefox", "safari", "opera", "internet_explorer", "ios_platform_token", "mac_platform_token",
-    "linux_platform_token", "android_platform_token"});
+constexpr NameTable NAMES(FORMATTERS);
 
 // Gecko build dates run from this day on.
 constexpr std::int64_t GECKO_EPOCH_DAYS = 14610;  // 2010-01-01, days after 1970-01-01
