@@ -30,6 +30,48 @@ def run_fresh(code, env):
                           capture_output=True, text=True, timeout=300)
 
 
+# Genders that national name statistics give (US Social Security baby names, INE Spain,
+# Serbia's and Nigeria's registries); the names file once had each of them wrong or missing.
+GENDERS = {
+    ("Santosh", "IN"): "m",
+    ("Aleksa", "RS"): "m",
+    ("Andrea", "US"): "f",
+    ("Noa", "ES"): "f",
+    ("Belay", "ET"): "m",
+    ("Oluwaseun", "NG"): "u",
+    ("Temitope", "NG"): "u",
+    ("Mohammed", "GB"): "m",
+    ("Muhammad", "DE"): "m",
+    ("Bjørn", "NO"): "m",
+    ("Peter", "DK"): "m",
+    ("Yuta", "JP"): "m",
+}
+# The country with most bearers of a characteristic name comes first, and no country whose
+# list was copied from another one is among the first three.
+COUNTRIES = {
+    "Petr": ({"CZ", "RU"}, {"IR"}),
+    "Zdeněk": ({"CZ"}, {"IR"}),
+    "Tomáš": ({"CZ", "SK"}, {"IR"}),
+    "Olga": ({"RU", "UA", "BY", "KZ"}, set()),
+    "João": ({"BR", "PT"}, {"MU"}),
+    "Gonçalo": ({"PT"}, {"MU"}),
+    "Moshe": ({"IL"}, {"PS"}),
+    "Siti": ({"ID", "MY", "SG", "BN"}, {"TW"}),
+    "Oluwaseun": ({"NG"}, set()),
+}
+# Names the source had lost in these countries (it lists a name only where most of its
+# bearers live): Muhammad is the most given boys' name of England and Wales.
+PRESENT = [("Mohammed", "GB"), ("Muhammad", "GB"), ("Mohammed", "DE"), ("Bjørn", "NO"),
+           ("Bjørn", "DK"), ("Peter", "DK"), ("Karl", "SE")]
+# Entries of the source's first-name field that are no first names in these countries:
+# kinship words ("mother of", "father of"), a Khmer kinship word, Arabic in presentation
+# forms, accents strewn over a name, a name cut before its particle or after an initial,
+# Vietnamese middle names, Chinese surnames, a nickname.
+ABSENT = [("ام", "EG"), ("ابو", "EG"), ("Um", "JO"), ("ام محمد", "JO"), ("បង", "KH"),
+          ("ﺍﺣﻤﺪ", "EG"), ("Ähmëd", "EG"), ("Francisca De", "SV"), ("Jose A", "PR"),
+          ("Van", "VN"), ("Thi", "VN"), ("Wang", "CN"), ("Zhang", "CN"), ("Lupita", "MX")]
+
+
 @pytest.fixture(scope="module")
 def answers():
     out = run_fresh(
@@ -55,9 +97,17 @@ def answers():
             "jp_m": [v.first_name_real("JP", "m") for _ in range(20)],
             "any": v.first_name_real(),
             "like": v.first_name_like_real("Pierre", "FR"),
+            "facts": {f"{x} {c}": n.infer_gender_real(x, c) for x, c in GENDER_CASES},
+            "tops": {x: [c for c, _ in n.detect_country(x, top=3)] for x in COUNTRY_CASES},
+            "present": {f"{x} {c}": [k for k, _ in n.detect_country(x, top=200)]
+                        for x, c in PRESENT},
+            "absent_countries": {x: [k for k, _ in n.detect_country(x, top=200)]
+                                 for x, _ in ABSENT},
         }
         print(json.dumps(res))
-        """,
+        """.replace("GENDER_CASES", repr([k for k in GENDERS]))
+           .replace("COUNTRY_CASES", repr(list(COUNTRIES)))
+           .replace("ABSENT", repr(ABSENT)).replace("PRESENT", repr(PRESENT)),
         {"VANTOR_NAMES_PARQUET": str(NAMES), "VANTOR_BALANCED_PARAMS": str(PARAMS)},
     )
     assert out.returncode == 0, out.stderr
@@ -174,3 +224,45 @@ def test_first_name_real(answers):
     assert isinstance(answers["any"], str) and answers["any"]
     assert answers["like"] != "Pierre" and isinstance(answers["like"], str)
 
+
+@pytest.mark.parametrize("case", sorted(GENDERS), ids=" ".join)
+def test_known_genders(answers, case):
+    name, country = case
+    assert answers["facts"][f"{name} {country}"] == GENDERS[case]
+
+
+@pytest.mark.parametrize("name", sorted(COUNTRIES))
+def test_characteristic_countries(answers, name):
+    right, never = COUNTRIES[name]
+    top = answers["tops"][name]
+    assert top and top[0] in right, top
+    assert not set(top) & never, top
+
+
+@pytest.mark.parametrize("case", PRESENT, ids=" ".join)
+def test_names_the_source_lost(answers, case):
+    name, country = case
+    assert country in answers["present"][f"{name} {country}"]
+
+
+@pytest.mark.parametrize("case", ABSENT, ids=" ".join)
+def test_entries_that_are_no_names(answers, case):
+    """The entry is no name in that country: unknown there, or known only elsewhere."""
+    name, country = case
+    assert country not in answers["absent_countries"][name]
+
+
+def test_bearers_within_population():
+    """`frequency` estimates bearers: no country holds more than its people (figures:
+    GeoNames, rounded up), and the thin Nordic lists are filled."""
+    pq = pytest.importorskip("pyarrow.parquet")
+    t = pq.read_table(NAMES, columns=["country_code", "frequency"]).to_pydict()
+    total = {}
+    for c, f in zip(t["country_code"], t["frequency"]):
+        total[c] = total.get(c, 0.0) + f
+    people = {"SA": 34e6, "EG": 99e6, "US": 328e6, "SE": 10.2e6, "NO": 5.4e6, "DK": 5.9e6,
+              "MT": 0.5e6, "LU": 0.62e6, "JP": 127e6}
+    for c, n in people.items():
+        assert total[c] <= n, (c, total[c])
+    for c in ("SE", "NO", "DK", "JP"):
+        assert total[c] >= 0.5 * people[c], (c, total[c])

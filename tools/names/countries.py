@@ -92,7 +92,6 @@ COUNTRIES: dict[str, tuple[str, str, str | None]] = {
     "JM": ("en-029", "en-029", "GB"),
     "JO": ("ar", "sw", "arabia_persia"),
     "JP": ("ja", "sw", "JP"),
-    "KG": ("ky", "sw", "central_asia"),
     "KH": ("km", "sw", None),
     "KR": ("ko", "sw", "KR"),
     "KW": ("ar", "sw", "arabia_persia"),
@@ -137,7 +136,6 @@ COUNTRIES: dict[str, tuple[str, str, str | None]] = {
     "SK": ("sk", "sk", "SK"),
     "SV": ("es-419", "es-419", "ES"),
     "SY": ("ar", "sw", "arabia_persia"),
-    "TJ": ("tg", "sw", "central_asia"),
     "TM": ("tk", "tk", "central_asia"),
     "TN": ("ar", "fr-fr", "arabia_persia"),
     "TR": ("tr", "tr", "TR"),
@@ -145,19 +143,19 @@ COUNTRIES: dict[str, tuple[str, str, str | None]] = {
     "UA": ("uk", "sw", "UA"),
     "US": ("en-us", "en-us", "US"),
     "UY": ("es-419", "es-419", "ES"),
-    "UZ": ("uz", "uz", "central_asia"),
     "VN": ("vi", "vi", "VN"),
     "YE": ("ar", "sw", "arabia_persia"),
     "ZA": ("en-gb", "en-gb", None),
 }
 
 # Countries whose names come only from the gender dictionary, with the column that holds them.
-# "central_asia" summarises Kazakhstan, Kyrgyzstan, Tajikistan, Turkmenistan and Uzbekistan;
-# the first and fourth are covered by the main source, so the column stands for the other three.
+# Its "central_asia" column summarises Kazakhstan, Kyrgyzstan, Tajikistan, Turkmenistan and
+# Uzbekistan and holds mostly Russian names in Latin letters; it would give Kyrgyzstan,
+# Tajikistan and Uzbekistan one and the same list, which is none of theirs, so they have no
+# names (Kazakhstan and Turkmenistan come from the main source).
 NAMDICT_ONLY = {
-    "AM": "AM", "BA": "BA", "BY": "BY", "KG": "central_asia", "LK": "india_sri_lanka",
-    "LV": "LV", "ME": "ME", "MK": "MK", "RO": "RO", "SK": "SK", "TJ": "central_asia",
-    "UA": "UA", "UZ": "central_asia", "VN": "VN",
+    "AM": "AM", "BA": "BA", "BY": "BY", "LK": "india_sri_lanka", "LV": "LV", "ME": "ME",
+    "MK": "MK", "RO": "RO", "SK": "SK", "UA": "UA", "VN": "VN",
 }
 
 # The language that owns a script, for names written in a script other than Latin and the

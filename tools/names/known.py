@@ -1,0 +1,170 @@
+"""What we know about particular countries' names beyond the two sources.
+
+Written here from national name statistics and general knowledge of the countries; each
+entry says where it comes from. The builder applies them; `facts.py` holds the separate,
+larger list the report checks the result against.
+"""
+
+from __future__ import annotations
+
+import re
+
+# --- lists copied into the wrong country -----------------------------------------------
+# The source's list for Iran holds the Czech list beside the Persian one (a name like Petr
+# has the same share in both), Mauritius holds a Portuguese list, and Taiwan an Indonesian
+# one (domestic workers' accounts; the source ranks many of those names in Malaysia and
+# Brunei rather than Indonesia, and in Hong Kong, which has such workers too). A name of the
+# borrowing country that the lending country ranks is dropped, unless one of the borrowing
+# country's own neighbours ranks it too. France ranks the names of its Portuguese people, so
+# for Mauritius it keeps a name only when it holds as large a share of its bearers as the
+# lending country (André is French as much as Portuguese, João is not).
+# country: (lending countries, neighbours whose ranking keeps a name, whether by share)
+BORROWED = {
+    "IR": (("CZ", "SK"), (), False),
+    "MU": (("PT", "BR", "AO"), ("IN", "BD", "FR"), True),
+    "TW": (("ID", "MY", "BN"), ("CN",), False),
+    # Palestine's list holds Israeli names in Latin letters (Avi, Moshe, Yael); Arabic names
+    # that Israel's list holds too are ranked by Palestine's Arab neighbours as well.
+    "PS": (("IL",), ("JO", "EG", "SY", "LB", "SA", "IQ"), False),
+}
+
+# Vietnamese spellings (Thanh, Thuy, Huong, Ngoc, Phuong): the Macau list holds a
+# Vietnamese one; Cantonese romanisation never writes these letter groups.
+VIETNAMESE_SPELLING = re.compile(
+    r"(nh$|uy|uong|^ng[aeiouy]|^phu|^thu|^thao|^trang|^hien|^huyen|^dung$|^diep|^nguyet|^lien$)")
+VIETNAMESE_SPELLING_IN = {"MO", "HK", "CN", "TW"}
+
+# Latin names in mainland China must be pinyin: the source's list also holds the English
+# names people pick for foreign websites (Jason, Lily), which are no registered names there.
+PINYIN_ONLY = {"CN"}
+
+_INITIALS = ["b", "p", "m", "f", "d", "t", "n", "l", "g", "k", "h", "zh", "ch", "sh", "r",
+             "z", "c", "s"]
+_OPEN_FINALS = ["a", "o", "e", "u", "ai", "ei", "ao", "ou", "an", "en", "ang", "eng", "ong",
+                "ua", "uo", "uai", "ui", "uan", "un", "uang"]
+_I_FINALS = ["ia", "ie", "iao", "iu", "ian", "in", "iang", "ing", "iong"]
+_PALATAL_FINALS = ["i", *_I_FINALS, "u", "ue", "uan", "un"]
+PINYIN = set()
+_LABIALS = ("b", "p", "m", "f")
+for _i in _INITIALS:
+    for _f in _OPEN_FINALS:
+        if _f == "o" and _i not in (*_LABIALS, "l"):
+            continue                   # "o" follows labials only (bo, po, mo, fo)
+        if (_f == "ong" or _f.startswith("u") and len(_f) > 1) and _i in _LABIALS:
+            continue                   # no bong, mui, fuan
+        if _f in ("ua", "uai", "uang") and _i not in ("g", "k", "h", "zh", "ch", "sh"):
+            continue
+        PINYIN.add(_i + _f)
+    if _i not in ("g", "k", "h", "f"):
+        PINYIN.add(_i + "i")           # gi, ki, hi, fi are no syllables (ji, qi, xi are)
+    if _i in ("b", "p", "m", "d", "t", "n", "l"):
+        PINYIN.update(_i + f for f in _I_FINALS)
+PINYIN.update(["nv", "lv", "nve", "lve"])
+for _i in ("j", "q", "x"):
+    PINYIN.update(_i + f for f in _PALATAL_FINALS)
+PINYIN.update(["a", "o", "e", "ai", "ei", "ao", "ou", "an", "en", "ang", "eng", "er",
+               "ya", "yo", "ye", "yi", "yu", "yao", "you", "yan", "yin", "yang", "ying",
+               "yong", "yue", "yuan", "yun", "wa", "wo", "wu", "wai", "wei", "wan", "wen",
+               "wang", "weng"])
+
+
+def is_pinyin(name: str) -> bool:
+    """Whether a Latin name splits into one to four pinyin syllables (Wei, Xiaoming, Zi-Han)."""
+    s = re.sub(r"[\s\-']", "", name.lower())
+    if not s.isascii() or not s.isalpha():
+        return False
+    best = [None] * (len(s) + 1)
+    best[0] = 0
+    for i in range(len(s)):
+        if best[i] is None:
+            continue
+        for j in range(i + 1, min(len(s), i + 6) + 1):
+            if s[i:j] in PINYIN and (best[j] is None or best[j] > best[i] + 1):
+                best[j] = best[i] + 1
+    return best[len(s)] is not None and best[len(s)] <= 4
+
+
+# --- genders the sources get wrong -------------------------------------------------------
+# (country, name): "m", "f" or "u" (both, with the source's world-wide split).
+GENDERS = {
+    # Santosh is a man's name (Santoshi the woman's); the dictionary's Indian column leans
+    # female. Census of India name lists, electoral rolls.
+    ("IN", "Santosh"): "m", ("IN", "संतोष"): "m",
+    # Aleksa is a boy's name in Serbian (among the top 20 of newborn boys in the Statistical
+    # Office of the Republic of Serbia's lists); the dictionary marks it female.
+    ("RS", "Aleksa"): "m", ("RS", "Алекса"): "m", ("ME", "Aleksa"): "m", ("BA", "Aleksa"): "m",
+    # Andrea is a woman's name in English (US Social Security baby names: over 99 % girls;
+    # ONS England and Wales: girls only).
+    ("US", "Andrea"): "f", ("CA", "Andrea"): "f", ("GB", "Andrea"): "f",
+    ("IE", "Andrea"): "f",
+    # Noa is a girl's name in Spain (INE: among the most given girls' names of the late 2010s)
+    # and in Israel.
+    ("ES", "Noa"): "f", ("IL", "Noa"): "f",
+    # Belay is an Amharic man's name (Ethiopian naming follows the father's given name).
+    ("ET", "Belay"): "m",
+    # Japanese men's names the dictionary marks female (-ta, -ya, -nori, -omi, -yuki, -to
+    # end men's names; Yuta and Yuya are in Meiji Yasuda's lists of newborn boys).
+    ("JP", "Yuta"): "m", ("JP", "Yuya"): "m", ("JP", "Hisanori"): "m", ("JP", "Tomoo"): "m",
+    ("JP", "Yoshiya"): "m", ("JP", "Masaomi"): "m", ("JP", "Takeyuki"): "m",
+    ("JP", "Hokuto"): "m", ("JP", "Fumiki"): "m",
+    # In the Gulf states Shiva is the Hindu name of the Indian communities, male.
+    ("QA", "Shiva"): "m", ("AE", "Shiva"): "m", ("KW", "Shiva"): "m", ("OM", "Shiva"): "m",
+    ("BH", "Shiva"): "m", ("SA", "Shiva"): "m",
+}
+# Yoruba names given to girls and boys alike ("God has done it", "God is enough", "my joy
+# has come"): kept although their split is unclear, which otherwise marks words.
+UNISEX = {
+    "NG": ["Oluwaseun", "Oluwatobi", "Ayomide", "Temitope", "Oluwaseyi", "Ayodele",
+           "Damilola", "Opeyemi", "Olamide", "Oluwatosin", "Tosin", "Seun", "Tobi", "Tope",
+           "Oluwadamilola", "Oluwatoyin", "Toyin", "Ayobami", "Moyosore", "Ifeoluwa",
+           "Oluwadarasimi", "Darasimi", "Adeola", "Ibukun", "Iyanu", "Oreoluwa",
+           "Anuoluwapo", "Mayowa", "Jesutofunmi", "Eniola",
+           # Igbo names of both sexes ("God is great", "God's will", "God is mine")
+           "Chinonso", "Chisom", "Kelechi", "Ebere", "Uchenna", "Kamsiyochukwu", "Somto"],
+}
+
+# --- names the source lost -----------------------------------------------------------------
+# The source lists a name only in the ten countries holding most of its bearers, so
+# Mohammed, borne by millions in Arab countries, has no row in Britain, where it is among
+# the commonest boys' names. (country, name, gender, rank among the country's men or women
+# that gives its count, statistic).
+MISSING = [
+    ("GB", "Muhammad", "m", 40, "ONS England and Wales: most given boys' name 2022 and 2023"),
+    ("GB", "Mohammed", "m", 60, "ONS England and Wales: among the top 30 boys' names since 2010"),
+    ("GB", "Mohammad", "m", 150, "ONS England and Wales: among the top 100 boys' names"),
+    ("GB", "Mohamed", "m", 200, "ONS England and Wales: among the top 200 boys' names"),
+    ("DE", "Mohammed", "m", 250, "Berlin's newborn lists (open data): among the most given boys' names of the late 2010s"),
+    ("DE", "Muhammad", "m", 300, "Berlin's newborn lists (open data)"),
+    ("DE", "Mohamed", "m", 300, "Berlin's newborn lists (open data)"),
+    ("FR", "Mohammed", "m", 150, "INSEE fichier des prénoms: Mohamed among the commonest boys' names since the 1980s, Mohammed beside it"),
+    ("NL", "Mohammed", "m", 200, "Meertens Instituut Nederlandse Voornamenbank: Mohammed among the top boys' names"),
+    ("NL", "Mohamed", "m", 200, "Meertens Instituut Nederlandse Voornamenbank"),
+    ("BE", "Mohamed", "m", 150, "Statbel first names: Mohamed among the top boys' names of Brussels"),
+    ("SE", "Mohammed", "m", 250, "SCB name statistics: Mohammed among the top 100 of newborn boys"),
+    ("NO", "Mohammad", "m", 250, "SSB name statistics: Mohammad among the top 50 of newborn boys in Oslo"),
+    ("DK", "Mohammad", "m", 300, "Danmarks Statistik name statistics"),
+]
+
+# --- one name spelt several ways in a nam_dict-only country ------------------------------
+
+
+def romanisation_key(name: str) -> str:
+    """One key for the English, German and Ukrainian spellings of one Cyrillic name
+    (Sergei, Sergej, Sergey, Serhiy, Sergii; Aleksei, Alexey; Svetlana, Swetlana; Ludmila,
+    Lyudmila; Oleksandr, Oleksander). The Ukrainian and the Russian form of a name
+    (Oleksandr, Aleksandr; Tetyana, Tatiana) stay two names."""
+    from anyascii import anyascii
+
+    k = anyascii(name).lower()
+    k = k.replace("kh", "h").replace("h", "g").replace("x", "ks").replace("y", "i")
+    k = k.replace("j", "i").replace("w", "v").replace("ph", "f")
+    k = re.sub(r"c(?!h)", "k", k)
+    k = re.sub(r"i+", "i", k)
+    k = re.sub(r"(.)\1", r"\1", k)
+    k = re.sub(r"iu", "u", k)
+    k = re.sub(r"ei$|ii$|ie$", "i", k)
+    k = re.sub(r"nder$", "ndr", k)
+    return k
+
+
+ROMANISED_ONLY = {"UA", "BY"}  # countries whose names come romanised in several ways
