@@ -91,7 +91,7 @@ def L(text) -> list[str]:
 # "عبد الله") or to the preceding one ("نور الدين").
 _JOIN_NEXT = {"van", "der", "den", "de", "del", "della", "di", "da", "dos", "das", "du", "le", "la", "te", "ten",
               "ter", "Van", "Der", "De", "Del", "Dela", "Da", "Dos", "Du", "Le", "La", "Te", "Ó", "Ní", "Mac", "Nic",
-              "Uí", "ap", "El", "Mame", "عبد", "آل", "بن", "בן", "ገብረ", "ወልደ", "ኃይለ"}
+              "Uí", "ap", "El", "Mame", "عبد", "آل", "بن", "בן", "ገብረ", "ወልደ", "ኃይለ", "ද"}
 _JOIN_PREV = {"الدين", "الله"}
 
 
@@ -170,6 +170,8 @@ def convert_name(name: str, how: str | None) -> str | None:
     out = _translit(name, table)
     if not S.in_script(out, "Cyrl"):
         return None
+    if how == "mk" and any(ch in out for ch in "ЂђЋћ"):
+        return None  # a Serbian name (Slađana): Macedonian has no such letters
     return out
 
 
@@ -178,9 +180,18 @@ def first_names(src: str) -> tuple[list[str], list[str], list[str]]:
     if src.startswith("gg:"):
         col, _, how = src[3:].partition(">")
         how = how or None
+        # "CH&DE+AT": the Swiss names that German or Austrian usage also has. A country's
+        # column holds the names of all its languages; a locale of one of them keeps those
+        # that a country of its language shares.
+        col, _, also = col.partition("&")
+        shared = None
+        if also:
+            shared = {n for c in also.split("+") for _, _, n in S.gg_table()[c]}
         res = []
         for g in ("m", "f", "u"):
-            names = S.gg_names(col, g, limit=250, min_freq=2 if g != "u" else 4)
+            names = S.gg_names(col, g, limit=400 if shared else 250, min_freq=2 if g != "u" else 4)
+            if shared is not None:
+                names = [n for n in names if n in shared][:250]
             conv = [convert_name(n, how) for n in names]
             res.append(uniq(n for n in conv if n))
         m, f, u = res
@@ -270,44 +281,15 @@ def build_person(row, ld):
 
 
 def postcode_formats(cc: str, meta: dict, override) -> list[str]:
-    """Postcode patterns from the address metadata: each example code with its digits
-    replaced by `#` (by `%`, 1-9, for a first digit that no example leaves at 0), kept when
-    every code it makes matches the country's postcode expression. Where a plain pattern
-    would make codes outside the expression, the leading digits of the examples stay."""
+    """Postcode patterns of a country (localedata/postcodes.py): from the address metadata's
+    postcode expression, examples and region prefixes, or written out where the codes use
+    only some letters; [] for a country without postcodes. The regions that the country's
+    locales leave out (`drop_states`) give no postcodes either."""
+    from localedata.postcodes import postcode_formats as patterns
+
     if override is not None:
         return L(override)
-    zipre = meta.get("zip")
-    examples = [e.strip() for e in meta.get("zipex", "").split(",") if e.strip()]
-    if not zipre or not examples:
-        return []
-    if any(any(ch.isalpha() for ch in ex) for ex in examples):
-        return []  # letter-bearing codes need a hand-written pattern (countries.py)
-    rng = S.seeded("postcode", cc)
-    rx = re.compile(zipre)
-    lead_zero = any(ex[0] == "0" for ex in examples)
-
-    def fill(pat):
-        return "".join(rng.choice("0123456789") if ch == "#" else rng.choice("123456789") if ch == "%" else ch
-                       for ch in pat)
-
-    def ok(pat):
-        return all(rx.fullmatch(fill(pat)) for _ in range(40))
-
-    good = []
-    for ex in examples:
-        digits = [i for i, ch in enumerate(ex) if ch.isdigit()]
-        for keep in range(0, len(digits) + 1):
-            chars = list(ex)
-            for n, i in enumerate(digits):
-                if n >= keep:
-                    chars[i] = "#"
-            pat = "".join(chars)
-            if keep == 0 and not lead_zero:
-                pat = pat.replace("#", "%", 1)
-            if ok(pat):
-                good.append(pat)
-                break
-    return uniq(good)
+    return patterns(cc, meta, set(L(COUNTRIES.get(cc, {}).get("drop_states"))))
 
 
 def _states_from_pycountry(cc: str, lang: str, script: str):
@@ -410,10 +392,25 @@ def address_templates(cc: str, meta: dict, has_state: bool, has_post: bool, stat
             line = line.replace(tok, rep)
         line = re.sub(r"^[\s,/-]+|[\s,/-]+$", "", line)
         line = re.sub(r"\s*,\s*,", ",", line)
+        # A hyphen left between two fields once a country marker is gone ("%Z- %C").
+        line = re.sub(r"(\{\{\w+\}\})- ", r"\1 ", line)
         line = re.sub(r"\s{2,}", " ", line)
+        if script == "Arab":
+            line = line.replace(",", "،")
         if line.strip():
             lines.append(line)
     return ["\n".join(lines)]
+
+
+# Letters that Serbian Cyrillic does not have.
+_NOT_SERBIAN = set("йщъыьэюяёіїєґў")
+
+# Countries whose towns the gazetteer gives in scholarly transliteration (Rājkot).
+_TRANSLITERATED = {"IN", "PK", "BD", "LK", "NP"}
+
+# Gazetteer entries that name an administrative unit or a city's district, not a town.
+_NOT_A_TOWN = re.compile(r"(জেলা|^دائرة |\(البلدية\)|^ولاية |^والاية |District$|Borough$|County Borough|\(Kreis"
+                         r"|район$|раён$|^Gobierno|^Sector \d|^علاقه|[٠-٩]|\d$)")
 
 
 def build_address(row, ld, cdat, over):
@@ -429,6 +426,8 @@ def build_address(row, ld, cdat, over):
         overrides = dict(cdat.get("city_names", {}))
         overrides.update(over.get("city_names", {}))
         names = []
+        drop = set(L(cdat.get("drop_cities"))) | set(L(over.get("drop_cities")))
+        drop_rx = over.get("drop_city_rx") or cdat.get("drop_city_rx")
         min_pop = over.get("min_pop", cdat.get("min_pop", 0))
         for c in S.country_cities(cc, want=3000 if admin1 else 200, smallest=1000 if admin1 else 15000):
             if admin1 and c["admin1code"] not in admin1:
@@ -437,13 +436,17 @@ def build_address(row, ld, cdat, over):
                 continue
             n = S.city_name(c, script, wf_lang, overrides, tuple(over.get("city_rivals", "en").split()),
                             over.get("city_min_sim", 0.45))
+            if n and lang2 == "sr" and any(ch in _NOT_SERBIAN for ch in n.lower()):
+                # Only a Rusyn, Ukrainian or Russian spelling among the alternates: the
+                # Serbian name is the main one, in the Latin alphabet.
+                n = convert_name(c["name"], "sr") or n
+            if n and script == "Latn" and cc in _TRANSLITERATED:
+                n = S.plain_latin(n)
             n = over.get("city_rename", {}).get(n, n)
             if n:
+                n = re.sub(r"\s*\((poblacion|Poblacion)\)$", "", n)  # the town centre of a Philippine municipality
+            if n and not _NOT_A_TOWN.search(n) and n not in drop and not (drop_rx and re.search(drop_rx, n)):
                 names.append(n)
-        suffix = cdat.get("city_suffix")
-        if suffix:
-            # Towns are addressed with their administrative suffix (市, 시) in these countries.
-            names = [n if n[-1] in "市区町村郡県道구군시" else n + suffix for n in names]
         cities = uniq(names)[: over.get("max_cities", 150)]
         cities += [c for c in L(over.get("extra_cities")) if c not in cities]
     if len(cities) < 8:
@@ -629,12 +632,22 @@ def main(argv=None) -> int:
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=os.path.join(REPO, "data"))
     ap.add_argument("--only", nargs="*", help="build only these locales (for a quick look; writes nothing)")
+    ap.add_argument("--no-checks", action="store_true", help="write the files without checking what they draw")
+    ap.add_argument("--engine", help="directory that holds the built vantor package (default: the Python path)")
     args = ap.parse_args(argv)
+    import data_report
+
+    if not (args.only or args.no_checks):
+        # The checks draw through the engine: find it before the long build, not after.
+        engine = data_report.engine_dir(args.engine)
     rows = LOCALES
     if args.only:
         rows = [r for r in LOCALES if r[0] in args.only]
     data = {}
     errors = []
+    from localedata import phones
+
+    phones.prepare(r[2] for r in rows)
     for row in rows:
         try:
             data[row[0]] = build_locale(row)
@@ -642,6 +655,12 @@ def main(argv=None) -> int:
             errors.append(str(e))
             print("ERROR", e, file=sys.stderr)
             continue
+        if "postcode_formats" not in data[row[0]]["address"]:
+            # A country without postcodes: without a list of its own the locale would draw
+            # the United States' codes through the locale chain.
+            from localedata.postcodes import NO_POSTCODE
+
+            data[row[0]]["address"]["postcode_formats"] = [NO_POSTCODE]
         print(f"{row[0]:8s} " + " ".join(f"{p}.{f}={len(v)}" for p, fs in data[row[0]].items()
                                            for f, v in fs.items() if f in ("first_names", "last_names", "cities",
                                                                             "word_list", "states", "formats")),
@@ -673,6 +692,14 @@ def main(argv=None) -> int:
         json.dump(recipes, f, ensure_ascii=False, indent=1)
         f.write("\n")
     print(f"{len(data)} locales written to {args.out}", file=sys.stderr)
+    if args.no_checks:
+        return 0
+    results = data_report.run_checks(os.path.join(args.out, "locales.json"), os.path.join(args.out, "recipes.json"),
+                                     engine)
+    sys.stderr.write(data_report.render_checks(results, markdown=False))
+    if not data_report.checks_pass(results):
+        print("some locales fall short of the checks", file=sys.stderr)
+        return 1
     return 0
 
 

@@ -13,13 +13,10 @@ part), town names in languages that the frequency tables do not cover, and so on
 COUNTRIES = {
     # ------------------------------------------------------------------ Europe
     "GB": dict(license_formats="??## ???",
-               passport_formats="#########",
-               postcode_formats="??# #??|??## #??|?# #??|?## #??|??#? #??|?#? #??|??## #??|??# #??"),
+               passport_formats="#########"),
     "IE": dict(license_formats="1#1-D-####|1#2-C-####|2#1-D-#####|1#1-G-###|2#2-KY-####|1#2-WW-###|1#1-L-####|2#1-MO-###",
-               passport_formats="??#######",
-               postcode_formats="?## ?#?#|D## ?#?#|?## ?##?|?## ??##"),
-    "MT": dict(license_formats="??? ###", passport_formats="#######",
-               postcode_formats="??? ####|??? ####|??? ##"),
+               passport_formats="??#######"),
+    "MT": dict(license_formats="??? ###", passport_formats="#######"),
     "DE": dict(license_formats="B ?? %###|M ?? %###|HH ?? %##|K ?? %###|F ?? %##|S ?? %###|D ?? %###|HB ? %###"
                                "|L ?? %##|DD ?? %###|H ?? %##|N ?? %###|E ?? %##|DO ?? %###",
                passport_formats="C#?##?###|C?#######|C##?#####"),
@@ -33,8 +30,7 @@ COUNTRIES = {
     "LU": dict(license_formats="?? ####", passport_formats="??######"),
     "MC": dict(license_formats="%###|?%##", passport_formats="#######"),
     "NL": dict(license_formats="?-###-??|??-###-?|#-???-##|##-???-#|???-##-?",
-               passport_formats="??#######",
-               postcode_formats="%### ??"),
+               passport_formats="??#######"),
     "IT": dict(license_formats="?? ###??", passport_formats="??#######", state_abbr_in_address=True),
     "ES": dict(license_formats="#### ???", passport_formats="???######"),
     "PT": dict(license_formats="??-##-??|##-??-##|##-##-??", passport_formats="?######"),
@@ -44,7 +40,7 @@ COUNTRIES = {
     "FI": dict(license_formats="???-###", passport_formats="??#######"),
     "IS": dict(license_formats="?? ###|??? ##", passport_formats="?#######"),
     "EE": dict(license_formats="### ???", passport_formats="?#######"),
-    "LV": dict(license_formats="??-####", passport_formats="??#######", postcode_formats="LV-####"),
+    "LV": dict(license_formats="??-####", passport_formats="??#######"),
     "LT": dict(license_formats="??? ###", passport_formats="########"),
     "PL": dict(state_prefix="województwo ",
                license_formats="W? #####|KR ####?|PO ####?|GD #####|WR ####?|WX #####|SK ####?|LU #####",
@@ -54,12 +50,13 @@ COUNTRIES = {
     "HU": dict(license_formats="???-###|?? ??-###", passport_formats="??#######"),
     "SI": dict(license_formats="LJ ??-###|MB ??-###|CE ??-###|KR ??-###|KP ??-###", passport_formats="P?#######"),
     "HR": dict(license_formats="ZG ####-??|ST ###-?|RI ####-??|OS ###-??|ZD ###-??", passport_formats="#########"),
-    "RS": dict(postcode_formats="%####",
-               license_formats="BG ###-??|NS ###-??|NI ###-??|KG ###-??|SU ###-??", passport_formats="#########"),
+    "RS": dict(license_formats="BG ###-??|NS ###-??|NI ###-??|KG ###-??|SU ###-??", passport_formats="#########"),
     "BA": dict(license_formats="?##-?-###", passport_formats="?#######"),
     "MK": dict(license_formats="SK ####-??|BT ####-??|OH ####-??|KU ####-??|TE ####-??", passport_formats="?#######"),
     "AL": dict(license_formats="?? ###??", passport_formats="??#######"),
-    "RO": dict(license_formats="B ##-???|CJ ##-???|IS ##-???|TM ##-???|B ###-???|CT ##-???|BV ##-???|PH ##-???",
+    # The town before its county ("727664 Focșani, Teleorman").
+    "RO": dict(address_formats="{{street_address}}\n{{postcode}} {{city}}, {{state}}",
+               license_formats="B ##-???|CJ ##-???|IS ##-???|TM ##-???|B ###-???|CT ##-???|BV ##-???|PH ##-???",
                passport_formats="#########"),
     "MD": dict(license_formats="??? ###", passport_formats="??#######"),
     "BG": dict(license_formats="CA #### ??|CB #### ??|PB #### ??|B #### ??|A #### ??|E #### ??",
@@ -68,7 +65,8 @@ COUNTRIES = {
     "CY": dict(license_formats="??? ###", passport_formats="?########"),
     "TR": dict(license_formats="34 ??? ##|06 ?? ####|35 ? ####|16 ?? ###|07 ??? ##|01 ?? ####|41 ? ####|42 ?? ###",
                passport_formats="?########"),
-    "RU": dict(license_formats="А###МР 77|В###ОК 78|Е###КХ 50|К###ТУ 199|М###АН 777|О###РС 16|Р###ЕВ 66|С###НТ 54"
+    "RU": dict(drop_states="Автономна Республіка Крим",
+               license_formats="А###МР 77|В###ОК 78|Е###КХ 50|К###ТУ 199|М###АН 777|О###РС 16|Р###ЕВ 66|С###НТ 54"
                                "|Т###УХ 23|Х###АМ 52|Н###ОР 61|У###ВЕ 74",
                passport_formats="## #######"),
     "UA": dict(license_formats="AA ####??|KA ####??|BC ####??|AX ####??|BI ####??|AE ####??", passport_formats="??######"),
@@ -87,14 +85,22 @@ COUNTRIES = {
                state_abbr_in_address=True,
                # The fifty states and the District of Columbia; territories and military posts aside.
                drop_states="AS|GU|MP|PR|VI|UM|AA|AE|AP|FM|MH|PW"),
-    "CA": dict(license_formats="???? ###|?## ???|??? ###", passport_formats="??######",
-               postcode_formats="?#? #?#", state_abbr_in_address=True),
+    # Boroughs and former suburbs merged into Toronto, Montréal, Ottawa, Québec and Vancouver's
+    # neighbourhoods, which the gazetteer lists as towns.
+    "CA": dict(drop_cities="Etobicoke|Scarborough|North York|York|East York|Metrotown|Lachine|LaSalle|Saint-Laurent"
+                           "|Verdun|Anjou|Montréal-Nord|Pierrefonds|Saint-Léonard|Outremont|Nepean|Kanata|Orléans"
+                           "|Gloucester|Sainte-Foy|Charlesbourg|Beauport|Newton|Neufchâtel-Est–Lebourgneuf"
+                           "|Jacques-Cartier|Fleurimont|Ahuntsic|Rosemont|Cloverdale|Fleetwood|Guildford|Whalley"
+                           "|Willowdale|Mimico|Downsview|Rexdale|Agincourt|Malvern|Don Mills|Thornhill"
+                           "|Côte-Saint-Luc|Dollard-des-Ormeaux|Villeray|Vanier|Les Rivières|Lac-Beauport"
+                           "|Limoilou|Saint-Hubert|Greenfield Park|Kirkland|Ancienne-Lorette",
+               license_formats="???? ###|?## ???|??? ###", passport_formats="??######",
+               state_abbr_in_address=True),
     "MX": dict(license_formats="???-###-?|???-##-##", passport_formats="?########"),
-    "AR": dict(license_formats="?? ###??|??? ###", passport_formats="???######",
-               postcode_formats="?####???|?####???|####"),
+    "AR": dict(license_formats="?? ###??|??? ###", passport_formats="???######"),
     "CL": dict(license_formats="????-##|??-??-##", passport_formats="?########"),
     "CO": dict(license_formats="??? ###", passport_formats="??######"),
-    "PE": dict(license_formats="???-###", passport_formats="#########", postcode_formats="0####|1####|2####"),
+    "PE": dict(license_formats="???-###", passport_formats="#########"),
     "VE": dict(license_formats="??###??", passport_formats="#########"),
     "EC": dict(license_formats="???-####", passport_formats="?#######"),
     "BO": dict(license_formats="####-???"),
@@ -104,7 +110,7 @@ COUNTRIES = {
     "PA": dict(license_formats="??####"),
     "GT": dict(license_formats="P ###???"),
     "HN": dict(license_formats="??? ####"),
-    "SV": dict(license_formats="P ###-###", postcode_formats="CP ####"),
+    "SV": dict(license_formats="P ###-###"),
     "NI": dict(license_formats="M ###-###"),
     "DO": dict(license_formats="?######"),
     "CU": dict(license_formats="P ###-###"),
@@ -116,9 +122,7 @@ COUNTRIES = {
                passport_formats="?########"),
     "NG": dict(license_formats="???-###??", passport_formats="?########"),
     "KE": dict(license_formats="K?? ###?", passport_formats="??#######"),
-    "GH": dict(license_formats="GR ####-##|AS ####-##|GW ####-##|GT ####-##", passport_formats="G#######",
-               # GhanaPost digital addresses: region letters, district digits, a four-digit number.
-               postcode_formats="GA-%##-####|AK-%##-####|GS-%##-####|CR-%##-####|GT-%##-####|GE-%##-####"),
+    "GH": dict(license_formats="GR ####-##|AS ####-##|GW ####-##|GT ####-##", passport_formats="G#######"),
     "UG": dict(license_formats="U?? ###?", passport_formats="?#######"),
     "TZ": dict(license_formats="T ### ???", passport_formats="?#######"),
     "ET": dict(license_formats="%-?#####", passport_formats="EP#######"),
@@ -126,20 +130,32 @@ COUNTRIES = {
     "CM": dict(license_formats="CE ### ??|LT ### ??|OU ### ??"),
     "AO": dict(license_formats="??-##-##-??"),
     "MA": dict(license_formats="#####-أ-%#|#####-ب-%|####-د-%#|#####-هـ-%#|#####-و-%", passport_formats="??#######"),
-    "DZ": dict(license_formats="##### 1%# 16|##### 1%# 31|##### 1%# 09|##### 1%# 25"),
+    # Colonial names that some places still bear in the gazetteer.
+    "DZ": dict(drop_cities="سان كلو|سانت آرنو|فيليب فيل",
+               license_formats="##### 1%# 16|##### 1%# 31|##### 1%# 09|##### 1%# 25"),
     "TN": dict(license_formats="### تونس ####"),
     "EG": dict(license_formats="أ ب ج ####|س ص ####|ن ط ع ###|م ر ####|ق و ل ###", passport_formats="?########"),
     "LY": dict(license_formats="##-######"),
     # ------------------------------------------------------------------ Middle East and Asia
     "SA": dict(license_formats="#### ???", passport_formats="?#######"),
-    "AE": dict(license_formats="? #####|## #####|?? #####"),
+    # Districts of Abu Dhabi and Dubai.
+    "AE": dict(license_formats="? #####|## #####|?? #####",
+               drop_cities="مصفح|مدينة خليفة أ|مدينة خليفة ب|مدينة خليفة|الشامخة|بني ياس|مدينة بني ياس|المرور|جميرا"
+                           "|ديرة|بر دبي|الكرامة|الصفا|البرشاء|الخوانيج|القوز|ند الحمر|مردف"),
     "KW": dict(license_formats="##/#####"),
-    "QA": dict(license_formats="######"),
+    # Doha's zones stand in the gazetteer as places.
+    "QA": dict(license_formats="######",
+               drop_cities="المطار العتيق|الثمامة|الدفنة|المرخية|المنصورة|الغرافة|السد|الوعب|المعمورة|بن محمود"
+                           "|الزعيم|مدينة خليفة|الهلال|نجمة|فريج بن محمود|روضة الخيل|المنتزه|الدوحة الجديدة"),
     "BH": dict(license_formats="######"),
     "OM": dict(license_formats="##### ??"),
-    "JO": dict(license_formats="##-#####"),
+    # Towns of ten thousand people and more: the gazetteer's smaller places there are villages.
+    "JO": dict(license_formats="##-#####", min_pop=10000),
+    "SY": dict(min_pop=10000),
     "LB": dict(license_formats="? ######"),
-    "IL": dict(license_formats="###-##-###|##-###-##", passport_formats="########"),
+    # Parts of Jerusalem and Tel Aviv-Yafo.
+    "IL": dict(drop_cities="מערב ירושלים|מזרח ירושלים|יפו",
+               license_formats="###-##-###|##-###-##", passport_formats="########"),
     "IR": dict(license_formats="## ب ### - ##|## ج ### - ##|## د ### - ##|## س ### - ##|## ص ### - ##|## ط ### - ##"
                                "|## ق ### - ##|## ل ### - ##|## م ### - ##|## ن ### - ##|## و ### - ##|## ی ### - ##",
                passport_formats="?########"),
@@ -154,20 +170,23 @@ COUNTRIES = {
     "CN": dict(license_formats="京?·#####|沪?·#####|粤?·#####|苏?·#####|浙?·#####|川?·#####|鲁?·#####|豫?·#####"
                                "|鄂?·#####|湘?·#####",
                passport_formats="E########|EA#######",
-               city_suffix="市"),
-    "TW": dict(license_formats="???-####", passport_formats="#########", min_pop=40000),
+               # Hong Kong and Macau have their own addresses and postal systems.
+               drop_states="澳门|香港|台湾|MO|HK|TW"),
+    "TW": dict(license_formats="???-####", passport_formats="#########",
+               address_formats="{{postcode}}\n{{city}}{{street_address}}"),
     "JP": dict(license_formats="品川 %## あ ##-##|横浜 %## さ ##-##|なにわ %## に ##-##|名古屋 %## た ##-##"
                                "|札幌 %## ま ##-##|福岡 %## せ ##-##|練馬 %## ね ##-##|大阪 %## と ##-##",
                passport_formats="??#######",
                address_formats="〒{{postcode}}\n{{state}}{{city}}{{street_address}}"
-                               "|〒{{postcode}} {{state}}{{city}}{{street_address}}",
-               city_suffix="市"),
+                               "|〒{{postcode}} {{state}}{{city}}{{street_address}}"),
     "KR": dict(license_formats="##가 ####|##나 ####|###다 ####|##라 ####|##마 ####|##거 ####|###너 ####|##더 ####"
                                "|##러 ####|##머 ####|##버 ####|##서 ####|##어 ####|##저 ####|##고 ####|##노 ####"
                                "|##도 ####|##로 ####|##모 ####|##보 ####|##소 ####|##오 ####|##조 ####|##구 ####"
                                "|##누 ####|##두 ####|##루 ####|##무 ####|##부 ####|##수 ####|##우 ####|##주 ####",
                passport_formats="M########",
-               city_suffix="시", min_pop=100000),
+               # The town line is the city, the metropolitan cities written in full
+               # (서울특별시); a province drawn on its own beside it would not match.
+               address_formats="{{city}} {{street_address}}\n{{postcode}}"),
     "TH": dict(license_formats="กข ####|กท ####|ขก ####|%ขค ####|งจ ####|ฉช ####|%กก ####", passport_formats="??#######"),
     "VN": dict(license_formats="%#?-###.##|%#?-####", passport_formats="?########"),
     "ID": dict(license_formats="B #### ???|D #### ??|L #### ??|AB #### ??|N #### ??|B #### ??", passport_formats="?#######"),
@@ -177,7 +196,9 @@ COUNTRIES = {
     "KH": dict(license_formats="%?-####"),
     "MN": dict(license_formats="####УБ?"),
     "AU": dict(license_formats="??-##-??|#??-#??|###-???|???-###", passport_formats="?#######|??#######",
-               state_abbr_in_address=True),
+               state_abbr_in_address=True,
+               # Jervis Bay Territory has a few hundred people and no addresses of its own.
+               drop_states="Jervis Bay Territory|JBT"),
     "NZ": dict(license_formats="???###", passport_formats="??######"),
 }
 
@@ -222,6 +243,40 @@ _CITIES_UZ = ("Toshkent|Samarqand|Namangan|Andijon|Buxoro|Nukus|Qarshi|Farg‘on
 _CITIES_TK = ("Aşgabat|Türkmenabat|Daşoguz|Mary|Balkanabat|Baýramaly|Türkmenbaşy|Tejen|Abadan|Serdar|Köneürgenç"
               "|Kaka|Gökdepe|Magdanly|Bereket|Änew|Saýat|Gazojak|Atamyrat|Hazar|Seýdi|Baharly|Ýolöten|Murgap"
               "|Sakarçäge|Garabekewül|Halaç|Görogly|Boldumsaz|Gubadag|Tagta|Etrek|Esenguly|Gumdag|Jebel")
+
+# The largest cities of Japan, China, Korea and Taiwan under their current names, with
+# the administrative suffix they are addressed with (the gazetteer gives bare names and
+# wards, and no rule can tell a city from a ward).
+_CITIES_JA = ("札幌市|仙台市|さいたま市|千葉市|横浜市|川崎市|相模原市|新潟市|静岡市|浜松市|名古屋市|京都市|大阪市|堺市"
+              "|神戸市|岡山市|広島市|北九州市|福岡市|熊本市|旭川市|函館市|青森市|八戸市|盛岡市|秋田市|山形市|福島市"
+              "|郡山市|いわき市|水戸市|つくば市|宇都宮市|前橋市|高崎市|川越市|川口市|越谷市|所沢市|春日部市|船橋市"
+              "|松戸市|柏市|市川市|八王子市|町田市|府中市|調布市|立川市|横須賀市|藤沢市|平塚市|茅ヶ崎市|厚木市|富山市"
+              "|金沢市|福井市|甲府市|長野市|松本市|岐阜市|豊橋市|岡崎市|豊田市|一宮市|春日井市|津市|四日市市|大津市"
+              "|高槻市|枚方市|東大阪市|豊中市|吹田市|姫路市|西宮市|尼崎市|明石市|奈良市|和歌山市|鳥取市|松江市|倉敷市"
+              "|福山市|呉市|下関市|山口市|徳島市|高松市|松山市|高知市|久留米市|佐賀市|長崎市|佐世保市|大分市|宮崎市"
+              "|鹿児島市|那覇市|沖縄市|帯広市|釧路市|苫小牧市|弘前市|上越市|長岡市|沼津市|富士市|浦安市|鎌倉市"
+              "|小田原市|日立市|太田市|伊勢崎市|草加市|熊谷市")
+_CITIES_ZH_HANS = ("北京市|上海市|天津市|重庆市|广州市|深圳市|成都市|武汉市|杭州市|南京市|西安市|苏州市|郑州市|长沙市"
+                   "|东莞市|沈阳市|青岛市|合肥市|佛山市|宁波市|昆明市|济南市|哈尔滨市|大连市|福州市|厦门市|长春市"
+                   "|石家庄市|南宁市|贵阳市|南昌市|太原市|无锡市|温州市|泉州市|乌鲁木齐市|兰州市|常州市|南通市|徐州市"
+                   "|绍兴市|嘉兴市|金华市|台州市|烟台市|潍坊市|临沂市|唐山市|保定市|邯郸市|洛阳市|南阳市|赣州市|惠州市"
+                   "|中山市|珠海市|江门市|汕头市|湛江市|茂名市|海口市|三亚市|呼和浩特市|包头市|银川市|西宁市|拉萨市"
+                   "|柳州市|桂林市|遵义市|绵阳市|宜宾市|南充市|襄阳市|宜昌市|岳阳市|衡阳市|株洲市|芜湖市|蚌埠市|扬州市"
+                   "|盐城市|淮安市|镇江市|湖州市|淄博市|济宁市|威海市|大庆市|齐齐哈尔市|吉林市|鞍山市|大同市|秦皇岛市"
+                   "|廊坊市|沧州市|九江市|上饶市|漳州市|莆田市|宝鸡市|咸阳市|天水市|十堰市|吴忠市")
+_CITIES_KO = ("서울특별시|부산광역시|인천광역시|대구광역시|대전광역시|광주광역시|울산광역시|세종특별자치시|수원시|용인시"
+              "|고양시|창원시|성남시|화성시|청주시|부천시|남양주시|전주시|천안시|안산시|김해시|평택시|안양시|시흥시"
+              "|파주시|포항시|김포시|의정부시|제주시|광명시|원주시|하남시|구미시|진주시|아산시|양산시|익산시|춘천시"
+              "|경산시|군산시|여수시|순천시|거제시|목포시|강릉시|충주시|이천시|오산시|양주시|안성시|구리시|서귀포시"
+              "|안동시|경주시|포천시|의왕시|김천시|통영시|제천시|사천시|논산시|공주시|정읍시|여주시|보령시|영주시"
+              "|동해시|속초시|서산시|당진시|밀양시|상주시|영천시|나주시|남원시|김제시|광양시|동두천시|과천시|삼척시"
+              "|태백시|문경시|계룡시")
+_CITIES_ZH_HANT = ("台北市|新北市|桃園市|台中市|台南市|高雄市|基隆市|新竹市|嘉義市|竹北市|苗栗市|頭份市|彰化市|員林市"
+                   "|南投市|斗六市|太保市|朴子市|屏東市|宜蘭市|花蓮市|台東市|馬公市")
+
+_CITIES_MN = ("Улаанбаатар|Эрдэнэт|Дархан|Чойбалсан|Мөрөн|Баянхонгор|Улаангом|Ховд|Арвайхээр|Өлгий|Даланзадгад"
+              "|Сүхбаатар|Өндөрхаан|Цэцэрлэг|Сайншанд|Зуунхараа|Баруун-Урт|Алтай|Булган|Зуунмод|Улиастай"
+              "|Мандалговь|Чойр|Хархорин|Налайх|Багануур|Шарынгол|Бэрх|Замын-Үүд|Хатгал|Бор-Өндөр|Эрдэнэцагаан")
 
 _CITIES_SG = ("Ang Mo Kio|Bedok|Bishan|Bukit Batok|Bukit Merah|Bukit Panjang|Bukit Timah|Choa Chu Kang|Clementi"
               "|Geylang|Hougang|Jurong East|Jurong West|Kallang|Marine Parade|Pasir Ris|Punggol|Queenstown|Sembawang"
@@ -304,10 +359,40 @@ _STATES = {
     "eu_ES": "Araba|Bizkaia|Gipuzkoa|Nafarroa",
     "gl_ES": "A Coruña|Lugo|Ourense|Pontevedra",
     "cy_GB": "Cymru|Lloegr|Yr Alban|Gogledd Iwerddon",
+    "ar_AE": "أبوظبي|دبي|الشارقة|عجمان|أم القيوين|رأس الخيمة|الفجيرة",
+    "he_IL": "הדרום|חיפה|ירושלים|המרכז|תל אביב|הצפון",
+    "ka_GE": "აფხაზეთი|აჭარა|გურია|იმერეთი|კახეთი|ქვემო ქართლი|მცხეთა-მთიანეთი|რაჭა-ლეჩხუმი და ქვემო სვანეთი"
+             "|სამცხე-ჯავახეთი|შიდა ქართლი|სამეგრელო-ზემო სვანეთი|თბილისი",
+    "bg_BG": "Благоевград|Бургас|Варна|Велико Търново|Видин|Враца|Габрово|Добрич|Кърджали|Кюстендил|Ловеч|Монтана"
+             "|Пазарджик|Перник|Плевен|Пловдив|Разград|Русе|Силистра|Сливен|Смолян|София-град|Софийска област"
+             "|Стара Загора|Търговище|Хасково|Шумен|Ямбол",
+    # The counties since 2024 (Viken, Vestfold og Telemark, Troms og Finnmark were split).
+    "no_NO": "Oslo|Rogaland|Møre og Romsdal|Nordland|Østfold|Akershus|Buskerud|Innlandet|Vestfold|Telemark|Agder"
+             "|Vestland|Trøndelag|Troms|Finnmark",
+    "sw_TZ": "Arusha|Dar es Salaam|Dodoma|Geita|Iringa|Kagera|Katavi|Kigoma|Kilimanjaro|Lindi|Manyara|Mara|Mbeya"
+             "|Morogoro|Mtwara|Mwanza|Njombe|Pemba Kaskazini|Pemba Kusini|Pwani|Rukwa|Ruvuma|Shinyanga|Simiyu"
+             "|Singida|Songwe|Tabora|Tanga|Unguja Kaskazini|Unguja Kusini|Mjini Magharibi",
+    "af_ZA": "Oos-Kaap|Vrystaat|Gauteng|KwaZulu-Natal|Limpopo|Mpumalanga|Noord-Kaap|Noordwes|Wes-Kaap",
+    "ga_IE": "Ceatharlach|An Cabhán|An Clár|Corcaigh|Dún na nGall|Baile Átha Cliath|Gaillimh|Ciarraí|Cill Dara"
+             "|Cill Chainnigh|Laois|Liatroim|Luimneach|An Longfort|Lú|Maigh Eo|An Mhí|Muineachán|Uíbh Fhailí"
+             "|Ros Comáin|Sligeach|Tiobraid Árann|Port Láirge|An Iarmhí|Loch Garman|Cill Mhantáin",
+    "de_CH": "Aargau|Appenzell Innerrhoden|Appenzell Ausserrhoden|Bern|Basel-Landschaft|Basel-Stadt|Freiburg|Genf"
+             "|Glarus|Graubünden|Jura|Luzern|Neuenburg|Nidwalden|Obwalden|St. Gallen|Schaffhausen|Solothurn|Schwyz"
+             "|Thurgau|Tessin|Uri|Waadt|Wallis|Zug|Zürich",
+    "es_PE": "Amazonas|Áncash|Apurímac|Arequipa|Ayacucho|Cajamarca|Callao|Cusco|Huancavelica|Huánuco|Ica|Junín"
+             "|La Libertad|Lambayeque|Lima|Loreto|Madre de Dios|Moquegua|Pasco|Piura|Puno|San Martín|Tacna|Tumbes"
+             "|Ucayali|Lima Metropolitana",
+    "en_NG": "Abia|Adamawa|Akwa Ibom|Anambra|Bauchi|Bayelsa|Benue|Borno|Cross River|Delta|Ebonyi|Edo|Ekiti|Enugu"
+             "|Federal Capital Territory|Gombe|Imo|Jigawa|Kaduna|Kano|Katsina|Kebbi|Kogi|Kwara|Lagos|Nasarawa"
+             "|Niger|Ogun|Ondo|Osun|Oyo|Plateau|Rivers|Sokoto|Taraba|Yobe|Zamfara",
 }
 
 LOCALE_OVERRIDES = {
     "en_SG": dict(cities=_CITIES_SG),
+    "ja_JP": dict(cities=_CITIES_JA),
+    "zh_CN": dict(cities=_CITIES_ZH_HANS),
+    "ko_KR": dict(cities=_CITIES_KO),
+    "zh_TW": dict(cities=_CITIES_ZH_HANT),
     "es_GT": dict(city_rename={"Guatemala City": "Ciudad de Guatemala"}),
     # Colombian addresses give the street's number and the cross street's ("Calle 45 # 12-34").
     "es_CO": dict(city_rename={"Girardot City": "Girardot"},
@@ -345,6 +430,46 @@ LOCALE_OVERRIDES = {
     "az_AZ": dict(cities=_CITIES_AZ),
     "uz_UZ": dict(cities=_CITIES_UZ),
     "tk_TM": dict(cities=_CITIES_TK),
+    "mn_MN": dict(cities=_CITIES_MN),
+    # Belarusian names where the gazetteer gives the Russian or Ukrainian spelling.
+    "be_BY": dict(city_rename={"Горад Смалявічы": "Смалявічы", "Горад Жодзіна": "Жодзіна", "Светлогорск": "Светлагорск",
+                               "Калинковичи": "Калінкавічы", "Фаниполь": "Фаніпаль", "Новогрудок": "Навагрудак",
+                               "Новополоцк": "Наваполацк", "Полоцк": "Полацк", "Бобруйск": "Бабруйск",
+                               "Солігорськ": "Салігорск", "Логойск": "Лагойск", "Асіпоповічы": "Асіповічы",
+                               "Новолукомль": "Новалукомль", "Дятлово": "Дзятлава", "Городок": "Гарадок",
+                               "Червень": "Чэрвень", "Вороново": "Воранава", "Россоны": "Расоны",
+                               "Коханово": "Коханава", "Ошмяны": "Ашмяны", "Круглое": "Круглае"},
+                  drop_cities="Каралін|Константиново"),
+    "ar_MA": dict(city_rename={"سلطات": "سطات", "سدي قاسم": "سيدي قاسم", "ابي الجعد (البلدية)": "أبي الجعد"}),
+    "ar_DZ": dict(city_rename={"ولاية سعيدة": "سعيدة", "دائرة عين مران": "عين مران"}),
+    "ar_OM": dict(city_rename={"والاية عبري": "عبري"}),
+    "ru_RU": dict(city_rename={"Санкт Петербург": "Санкт-Петербург"}),
+    "sr_RS": dict(city_rename={"Сирмијум": "Сремска Митровица", "Лиг": "Љиг", "Општина Љиг": "Љиг",
+                               "Општина Љубовија": "Љубовија", "Општина Пећинци": "Пећинци"}),
+    # Astana again since 2022; Kazakh spellings where the gazetteer gives the Russian one.
+    "kk_KZ": dict(city_rename={"Нұр-Сұлтан": "Астана", "Актөбе": "Ақтөбе", "Актау": "Ақтау", "Шалкар": "Шалқар",
+                               "Байқониур": "Байқоңыр"}),
+    "mk_MK": dict(city_rename={"Святой Николе": "Свети Николе"}),
+    "en_PH": dict(city_rename={"Paranaque City": "Parañaque City", "Paranaque": "Parañaque"}),
+    "tg_TJ": dict(city_rename={"Қӯрғонтеппа": "Бохтар"}),
+    # City districts that the gazetteer lists as places.
+    # Towns renamed since 2015, under the names that the gazetteer still gives.
+    "uk_UA": dict(city_rename={"Кіровоград": "Кропивницький", "Дніпродзержинськ": "Кам'янське", "Артемівськ": "Бахмут",
+                               "Стаханов": "Кадіївка", "Красноармійськ": "Покровськ", "Дзержинськ": "Торецьк",
+                               "Іллічівськ": "Чорноморськ", "Комсомольськ": "Горішні Плавні", "Котовськ": "Подільськ",
+                               "Орджонікідзе": "Покров", "Цюрупинськ": "Олешки", "Щорс": "Сновськ",
+                               "Красний Лиман": "Лиман", "Новоград-Волинський": "Звягель",
+                               "Переяслав-Хмельницький": "Переяслав", "Франківськ": "Івано-Франківськ",
+                               "Хрущов": "Світловодськ", "Свердловськ": "Довжанськ", "Іскоростень": "Коростень",
+                               "Володимир-Волинський": "Володимир", "Кадиевка": "Кадіївка",
+                               "Каменец-Подольский": "Кам'янець-Подільський"},
+                  drop_city_rx=r"^(?!Хмельницький$|Кропивницький$|Шептицький$)[^\s-]+(ський|цький)$",
+                  drop_cities="Салтівка|Правий Берег|Вергунський|Деснянський|Новозаводський|Центральний"
+                              "|Автозаводський|Сихів|Зарічний|Богунія|Ковпаківський|Вільхівський|Лівобережний"
+                              "|Центрально-Міський|Гірницький|Чумаківський|Східні квартали|Кіндратівський"
+                              "|Кальміуський|Шевченківський|Вознесенський|Жовтневий|Фортеця|Ч|Комиш-Бурун|Крюків"
+                              "|Текстильник|Соцмісто|Часткове|Молодіжний|Аршинцеве|Інгулець|Ханжонкове"),
+    "bg_BG": dict(city_rename={"Валчедрам": "Вълчедръм"}),
     "fr_CA": dict(admin1="10 13"),
     "nl_BE": dict(admin1="VLG BRU", city_rivals="en fr", city_rename={"Antwerp": "Antwerpen"}),
     "fr_BE": dict(admin1="WAL BRU", city_rivals="en nl"),
@@ -359,7 +484,9 @@ LOCALE_OVERRIDES = {
     "ml_IN": dict(admin1="13"),
     "pa_IN": dict(admin1="23"),
     "bn_IN": dict(admin1="28"),
-    "hi_IN": dict(admin1="36 35 34 24 07 10 39 38 37 11"),
+    "hi_IN": dict(admin1="36 35 34 24 07 10 39 38 37 11",
+                  # Renamed in 2018 and 2021.
+                  city_rename={"इलाहाबाद": "प्रयागराज", "होशंगाबाद": "नर्मदापुरम"}),
 }
 for _code, _st in _STATES.items():
     LOCALE_OVERRIDES.setdefault(_code, {})["states"] = _st

@@ -8,11 +8,9 @@ LANGS["ar"] = dict(
     prefixes_female="السيدة|السيدة|الآنسة|الدكتورة",
     name_patterns="{F} {L}|{F} {L}|{F} {L}|{F} {L}|{P} {F} {L}",
     street_prefixes="شارع|شارع|شارع|طريق|ميدان|حي",
-    street_name_formats="شارع {{first_name_male}} {{last_name}}|شارع {{last_name}}|شارع الملك فهد|شارع الجمهورية"
-                        "|شارع الاستقلال|شارع الحرية|شارع الملك عبد العزيز|شارع جمال عبد الناصر|شارع الأمير محمد"
-                        "|شارع الجامعة|شارع المدينة المنورة|شارع السلام|شارع النيل|شارع الرشيد|شارع الكورنيش"
-                        "|شارع بغداد|شارع فلسطين|طريق المطار|شارع المعز|شارع الأندلس|شارع عمر بن الخطاب"
-                        "|شارع صلاح الدين|شارع خالد بن الوليد|ميدان التحرير|شارع الملك فيصل",
+    street_name_formats="شارع {{first_name_male}} {{last_name}}|شارع {{last_name}}|شارع الجمهورية"
+                        "|شارع الاستقلال|شارع الحرية|شارع الجامعة|شارع السلام|شارع الكورنيش|شارع فلسطين"
+                        "|طريق المطار|شارع الأندلس|شارع عمر بن الخطاب|شارع صلاح الدين|شارع خالد بن الوليد",
     street_address_formats="{{building_number}} {{street_name}}|{{street_name}}، مبنى {{building_number}}"
                            "|{{building_number}} {{street_name}}، {{secondary_address}}",
     building_number_formats="%|%#|%#|%##|%###",
@@ -333,7 +331,7 @@ LANGS["zh_Hant"] = dict(
                         "|中山北路|中正路|民生東路|府前路|林森北路|新生南路|四維路",
     street_address_formats="{{street_name}}{{building_number}}號|{{street_name}}{{building_number}}號{{secondary_address}}"
                            "|{{street_name}}{{building_number}}巷{{building_number}}號",
-    secondary_address_formats="%樓|%#樓|%樓之%",
+    secondary_address_formats="%樓|1%樓|%樓之%",
     company_formats="{{last_name}}氏{{company_suffix}}|{{city}}{{last_name}}記{{company_suffix}}|台灣華信{{company_suffix}}"
                     "|宏達{{company_suffix}}|{{city}}新世紀{{company_suffix}}|永豐{{company_suffix}}|大同{{company_suffix}}",
     company_suffixes="股份有限公司|有限公司|企業有限公司|實業股份有限公司|科技股份有限公司|國際有限公司",
@@ -356,7 +354,7 @@ LANGS["ja"] = dict(
     building_number_formats="%丁目%-%#|%丁目%#-%|%丁目%#-%#|%-%#-%|%丁目%#番%号",
     secondary_address_formats="%0#号室|%0#号室|%#0#号室",
     company_formats="株式会社{{last_name}}{{company_suffix}}|{{last_name}}{{company_suffix}}株式会社|有限会社{{last_name}}{{company_suffix}}"
-                    "|{{last_name}}{{company_suffix}}合同会社|株式会社{{last_name}}|{{city}}{{company_suffix}}株式会社",
+                    "|{{last_name}}{{company_suffix}}合同会社|株式会社{{last_name}}",
     company_suffixes="商事|工業|建設|製作所|電機|物産|運輸|食品|不動産|印刷|産業|技研",
     jobs="弁護士|建築士|医師|看護師|教師|エンジニア|プログラマー|公認会計士|電気工事士|配管工|薬剤師|調理師"
          "|ウェイター|パン職人|警察官|消防士|運転手|販売員|会社員|公務員|獣医師|記者|写真家|臨床心理士"
@@ -376,7 +374,7 @@ LANGS["ko"] = dict(
                         "|대학로|공원로|시장길|새마을로|경충대로|청계천로|도산대로",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}, {{secondary_address}}",
     building_number_formats="%|%#|%##|%###|%#-%",
-    secondary_address_formats="%0#호|%#층|%0#동 %0#호|%#동 %##호",
+    secondary_address_formats="%0#호|%층|1%층|%0#동 %0#호|%#동 %##호",
     company_formats="(주)한성{{company_suffix}}|(주)대성{{company_suffix}}|동양{{company_suffix}} 주식회사|신흥{{company_suffix}}"
                     "|세진{{company_suffix}}(주)|우성{{company_suffix}}|태양{{company_suffix}}|금강{{company_suffix}}"
                     "|(주)미래{{company_suffix}}|(주)새한{{company_suffix}}|한빛{{company_suffix}}|(주)푸른{{company_suffix}}"
@@ -623,7 +621,7 @@ LANGS["zu"] = dict(
                         "|Nelson Mandela Drive|Ntemi Piliso Street|Walter Sisulu Road|Mahatma Gandhi Road",
     street_address_formats="{{building_number}} {{street_name}}|{{building_number}} {{street_name}}"
                            "|{{secondary_address}}, {{building_number}} {{street_name}}",
-    building_number_formats="%|%#|%##|%###|%####",
+    building_number_formats="%|%#|%##|%###|%##",
     secondary_address_formats="Ifulethi %|Ifulethi %#|Unit %#",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} Holdings {{company_suffix}}|{{last_name}} and Sons"
                     "|{{city}} {{company_suffix}}",
@@ -632,4 +630,79 @@ LANGS["zu"] = dict(
          "|Ugesi|Umkhandi wamapayipi|Usokhemisi|Umpheki|Uweta|Umbhaki|Iphoyisa|Isicishamlilo|Umshayeli"
          "|Umthengisi|Umabhalane|Udokotela wezilwane|Intatheli|Umthwebuli|Isazi sokusebenza kwengqondo"
          "|Isazi sezomnotho|Umakhenikha|Umbazi|Umakhi|Umlimi|Umgundi|Udokotela wamazinyo|Umhumushi",
+)
+
+# ---------------------------------------------------------------------------------------- Arab countries
+# Each country's own streets: the kings, leaders, dates and places its towns name them after.
+_AR_STREET = "شارع {{first_name_male}} {{last_name}}|شارع {{last_name}}"
+
+LANGS["ar_SA"] = dict(parent="ar", street_name_formats=_AR_STREET + (
+    "|شارع الملك فهد|شارع الملك عبد العزيز|طريق الملك عبد الله|شارع التحلية|شارع العليا|طريق الأمير محمد بن عبد العزيز"
+    "|شارع الأمير سلطان|طريق المدينة المنورة|شارع فلسطين|شارع الستين|طريق مكة|شارع الملك فيصل|شارع الأمير ماجد"
+    "|طريق الملك خالد|شارع الثلاثين|طريق الملك سلمان|شارع الأمير تركي"))
+LANGS["ar_AE"] = dict(parent="ar", street_name_formats=_AR_STREET + (
+    "|شارع الشيخ زايد|شارع الشيخ خليفة بن زايد|شارع الكورنيش|شارع الوصل|شارع الرقة|شارع الشيخ راشد|شارع جميرا"
+    "|شارع الاتحاد|شارع الخليج|شارع الضيافة|شارع حمدان|شارع المرور|شارع الكرامة|شارع النصر|شارع الميناء"
+    "|شارع المطينة|شارع الشيخ محمد بن زايد|شارع المنخول"))
+LANGS["ar_KW"] = dict(parent="ar", street_name_formats=_AR_STREET + (
+    "|شارع الخليج العربي|شارع فهد السالم|شارع الشهداء|شارع عبد الله السالم|شارع الهلالي|شارع جابر المبارك"
+    "|شارع السور|شارع أحمد الجابر|شارع المثنى|شارع تونس|شارع بيروت|شارع دمشق|شارع قتيبة|شارع عبد الله المبارك"
+    "|شارع الغزالي|شارع المطافي"))
+LANGS["ar_QA"] = dict(parent="ar", street_name_formats=_AR_STREET + (
+    "|شارع الكورنيش|طريق سلوى|شارع الخليج|طريق الريان|شارع حمد الكبير|شارع عبد الله بن جاسم|شارع المطار"
+    "|شارع الوعب|شارع الشيخ سحيم|شارع السد|شارع خليفة|شارع الجزيرة العربية|شارع مشيرب|شارع الاستقلال"
+    "|شارع جاسم بن محمد|طريق الشمال"))
+LANGS["ar_BH"] = dict(parent="ar", street_name_formats=_AR_STREET + (
+    "|شارع الملك فيصل|شارع الشيخ عيسى بن سلمان|شارع الحكومة|شارع الشيخ خليفة بن سلمان|شارع المعارض|شارع البديع"
+    "|شارع الاستقلال|شارع الشيخ سلمان|شارع باب البحرين|شارع الزلاق|شارع الجفير|شارع أم الحصم"
+    "|شارع الشيخ حمد|شارع المحرق"))
+LANGS["ar_OM"] = dict(parent="ar", street_name_formats=_AR_STREET + (
+    "|شارع السلطان قابوس|طريق مسقط السريع|شارع الخوير|شارع 18 نوفمبر|شارع الموج|شارع القرم|شارع روي"
+    "|شارع مطرح|كورنيش مطرح|شارع السيب|شارع بوشر|شارع الوطية|شارع الغبرة|شارع الحيل|شارع المعبيلة"))
+LANGS["ar_EG"] = dict(parent="ar", street_name_formats=_AR_STREET + (
+    "|ميدان التحرير|شارع جمال عبد الناصر|شارع النيل|شارع المعز|شارع قصر النيل|شارع طلعت حرب|شارع الهرم|شارع فيصل"
+    "|شارع 26 يوليو|شارع رمسيس|شارع صلاح سالم|شارع الجمهورية|شارع محمد فريد|شارع عباس العقاد|كورنيش النيل"
+    "|شارع شبرا|شارع بورسعيد|شارع الأزهر|شارع سعد زغلول|شارع مصطفى النحاس"))
+LANGS["ar_JO"] = dict(parent="ar", street_name_formats=_AR_STREET + (
+    "|شارع الملكة رانيا العبد الله|شارع الملك عبد الله الثاني|شارع زهران|شارع الجامعة الأردنية|شارع مكة"
+    "|شارع المدينة المنورة|شارع الرينبو|شارع الأمير محمد|شارع وصفي التل|شارع الملك الحسين|شارع الملك طلال"
+    "|شارع الهاشمي|شارع الشريف ناصر بن جميل|شارع عبد الله غوشة|شارع الاستقلال|شارع الحرية"))
+LANGS["ar_LB"] = dict(parent="ar", street_name_formats=_AR_STREET + (
+    "|شارع الحمرا|شارع بلس|شارع فردان|شارع مار الياس|شارع الجميزة|شارع مونو|شارع المعرض|شارع كورنيش المزرعة"
+    "|شارع سبيرز|شارع كليمنصو|شارع بشارة الخوري|شارع رياض الصلح|شارع الأمير بشير|شارع فؤاد شهاب|شارع غورو"
+    "|شارع أرمينيا|طريق الشام"))
+LANGS["ar_SY"] = dict(parent="ar", street_name_formats=_AR_STREET + (
+    "|شارع بغداد|شارع الثورة|شارع النصر|شارع شكري القوتلي|شارع أبو رمانة|شارع الحمراء|شارع الصالحية|شارع 29 أيار"
+    "|شارع الجلاء|شارع المزة|شارع فارس الخوري|شارع خالد بن الوليد|شارع بارون|شارع مدحت باشا|الشارع المستقيم"
+    "|شارع العابد|شارع الفردوس"))
+LANGS["ar_PS"] = dict(parent="ar", street_name_formats=_AR_STREET + (
+    "|شارع صلاح الدين|شارع الإرسال|شارع ركب|شارع النهضة|شارع عمر المختار|شارع القدس|شارع الجامعة|شارع يافا"
+    "|شارع المنارة|شارع الشهداء|شارع الوحدة|شارع الطيرة|شارع المهد|شارع النجمة|شارع الجلاء|شارع الثلاثيني"))
+LANGS["ar_IQ"] = dict(parent="ar", street_name_formats=_AR_STREET + (
+    "|شارع الرشيد|شارع أبو نؤاس|شارع المتنبي|شارع فلسطين|شارع السعدون|شارع الكرادة|شارع 14 رمضان|شارع الربيعي"
+    "|شارع الجمهورية|شارع حيفا|شارع الكفاح|شارع النهر|شارع الأميرات|شارع الصناعة|شارع الوطني|شارع الاستقلال"))
+LANGS["ar_MA"] = dict(parent="ar", street_prefixes="شارع|شارع|زنقة|زنقة|درب|ساحة",
+                      street_name_formats="شارع {{last_name}}|زنقة {{last_name}}|زنقة {{city}}"
+    "|شارع محمد الخامس|شارع الحسن الثاني|شارع الزرقطوني|شارع أنفا|شارع عبد المومن|شارع مولاي يوسف"
+    "|شارع الجيش الملكي|شارع محمد السادس|شارع الأمير مولاي عبد الله|شارع علال الفاسي|شارع فال ولد عمير"
+    "|شارع النصر|شارع المسيرة الخضراء|شارع لالة الياقوت|زنقة طنجة|زنقة فاس")
+LANGS["ar_DZ"] = dict(parent="ar", street_name_formats=_AR_STREET + (
+    "|شارع ديدوش مراد|شارع العربي بن مهيدي|شارع الأمير عبد القادر|شارع العقيد عميروش|شارع حسيبة بن بوعلي"
+    "|شارع عبان رمضان|شارع محمد بوضياف|شارع أول نوفمبر|شارع الاستقلال|شارع زيغود يوسف|شارع مصطفى بن بولعيد"
+    "|شارع كريم بلقاسم|شارع العقيد لطفي|شارع الشهداء|شارع 5 جويلية"))
+LANGS["ar_TN"] = dict(parent="ar", street_name_formats=_AR_STREET + (
+    "|شارع الحبيب بورقيبة|شارع محمد الخامس|شارع فرحات حشاد|شارع الحرية|شارع قرطاج|شارع باريس|شارع الهادي شاكر"
+    "|شارع علي بلهوان|شارع الطيب المهيري|شارع 9 أفريل|شارع الجمهورية|شارع المنجي سليم|شارع الهادي نويرة"
+    "|نهج جامع الزيتونة|نهج مرسيليا"))
+LANGS["ar_LY"] = dict(parent="ar", street_name_formats=_AR_STREET + (
+    "|شارع عمر المختار|شارع الجمهورية|شارع الجرابة|شارع النصر|شارع ميزران|شارع بن عاشور|شارع قرقارش|شارع الظهرة"
+    "|شارع جمال عبد الناصر|شارع 24 ديسمبر|شارع الاستقلال|شارع دبي|شارع طرابلس|شارع الزاوية|شارع جامعة الدول العربية"))
+
+# Kolkata's streets, not Dhaka's.
+LANGS["bn_IN"] = dict(
+    parent="bn",
+    street_name_formats="{{last_name}} {{street_suffix}}|{{first_name_male}} {{street_suffix}}|পার্ক স্ট্রিট"
+                        "|চৌরঙ্গী রোড|রাসবিহারী অ্যাভিনিউ|বিধান সরণি|কলেজ স্ট্রিট|আচার্য জগদীশচন্দ্র বসু রোড"
+                        "|শরৎ বসু রোড|রবীন্দ্র সরণি|যশোর রোড|বি টি রোড|গড়িয়াহাট রোড|এস এন ব্যানার্জি রোড"
+                        "|লেনিন সরণি|নেতাজি সুভাষ রোড|মহাত্মা গান্ধী রোড|স্টেশন রোড",
 )

@@ -118,11 +118,10 @@ LANGS["es_419"] = dict(
     parent="es",
     prefixes_male="Sr.|Sr.|Dr.|Lic.|Ing.",
     prefixes_female="Sra.|Sra.|Srta.|Dra.|Lic.",
-    street_prefixes="Calle|Calle|Avenida|Avenida|Calzada|Boulevard|Pasaje|Callejón|Privada|Carrera|Diagonal",
+    street_prefixes="Calle|Calle|Avenida|Avenida|Pasaje|Callejón",
     street_name_formats="{{street_prefix}} {{last_name}}|{{street_prefix}} {{first_name}} {{last_name}}"
-                        "|{{street_prefix}} {{city}}|Avenida Independencia|Calle Hidalgo|Avenida Juárez|Calle Morelos"
-                        "|Avenida Bolívar|Calle San Martín|Avenida Libertad|Calle 5 de Mayo|Avenida de la Reforma"
-                        "|Calle Sucre|Avenida Central|Calle Principal|Avenida Los Álamos|Calle Las Flores",
+                        "|{{street_prefix}} {{city}}|Avenida Independencia|Avenida Libertad|Avenida Central"
+                        "|Calle Principal|Avenida Los Álamos|Calle Las Flores",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}"
                            "|{{street_name}} {{building_number}}, {{secondary_address}}",
     building_number_formats="%#|%##|%###|%##|%#",
@@ -142,7 +141,7 @@ LANGS["es_AR"] = dict(
                         "|Avenida Libertador|Urquiza|Alvear|Tucumán|Maipú|Esmeralda",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}"
                            "|{{street_name}} {{building_number}}, {{secondary_address}}",
-    building_number_formats="%#|%##|%###|%####|%###",
+    building_number_formats="%#|%##|%###|%###|%##",
     secondary_address_formats="Piso %, Depto. A|Piso %, Depto. B|%º C|Piso %|Depto. %",
     company_suffixes="S.A.|S.R.L.|S.A.S.|S.A.",
 )
@@ -190,7 +189,7 @@ LANGS["pt_BR"] = dict(
                         "|Rua da Paz|Rua das Flores|Rua Duque de Caxias|Avenida Presidente Vargas|Rua Castro Alves",
     street_address_formats="{{street_name}}, {{building_number}}|{{street_name}}, {{building_number}}"
                            "|{{street_name}}, {{building_number}}, {{secondary_address}}",
-    building_number_formats="%#|%##|%###|%####|%##",
+    building_number_formats="%|%#|%##|%###|%##",
     secondary_address_formats="Apto. %#|Apto. %##|Casa %|Bloco %, Apto. %#|Sala %#",
     company_suffixes="Ltda.|Ltda.|S.A.|ME|EIRELI",
     jobs_male="Advogado|Arquiteto|Médico|Enfermeiro|Professor|Engenheiro|Programador|Contador|Eletricista"
@@ -664,4 +663,361 @@ LANGS["lb"] = dict(
     jobs="Affekot|Architekt|Dokter|Infirmier|Enseignant|Ingenieur|Programméierer|Comptabel|Elektriker|Installateur"
          "|Apdikter|Kach|Kellner|Bäcker|Polizist|Pompjee|Chauffeur|Verkeefer|Employé|Déierendokter|Journalist"
          "|Fotograf|Psycholog|Economist|Mechaniker|Schräiner|Maurer|Bauer|Coiffeur|Zänndokter|Iwwersetzer",
+)
+
+# ---------------------------------------------------------------------------------------- Countries
+# Streets of one country: the avenues and streets that its towns name after its own figures,
+# dates and places (a Mexican Calle Hidalgo reads wrong in Lima). Street names built from a
+# surname take the country's surnames.
+
+LANGS["en_CA"] = dict(
+    parent="en",
+    street_suffixes="Street|Street|Avenue|Road|Drive|Crescent|Boulevard|Court|Place|Way|Trail|Line",
+    street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|{{first_name}} {{street_suffix}}"
+                        "|Yonge Street|King Street West|Queen Street|Bloor Street|Dundas Street|Robson Street"
+                        "|Granville Street|Jasper Avenue|Portage Avenue|Main Street|Wellington Street|Bank Street"
+                        "|Barrington Street|Water Street|Macleod Trail|Whyte Avenue|Bay Street|Spadina Avenue"
+                        "|Elgin Street|Kingsway|Broadway|Lakeshore Road|Sherbrooke Street|Victoria Avenue|Albert Street",
+)
+LANGS["en_PH"] = dict(
+    parent="en",
+    street_suffixes="Street|Street|Street|Avenue|Road|Drive|Extension|Highway",
+    street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|{{first_name}} {{street_suffix}}"
+                        "|Rizal Avenue|Mabini Street|Bonifacio Street|Luna Street|Del Pilar Street|Quezon Avenue"
+                        "|Aguinaldo Highway|Roxas Boulevard|Katipunan Avenue|Taft Avenue|España Boulevard"
+                        "|Shaw Boulevard|Ortigas Avenue|Aurora Boulevard|Burgos Street|Osmeña Boulevard"
+                        "|Magsaysay Avenue|Gomez Street|Jacinto Street|Recto Avenue|Legarda Street|Colon Street",
+    street_address_formats="{{building_number}} {{street_name}}|{{building_number}} {{street_name}}"
+                           "|{{secondary_address}}, {{building_number}} {{street_name}}",
+    building_number_formats="%|%#|%#|%##|%###",
+    secondary_address_formats="Unit %#|Unit %0#|Blk %# Lot %#|Rm. %0#",
+)
+LANGS["en_AU"] = dict(
+    parent="en_GB",
+    street_suffixes="Street|Street|Road|Road|Avenue|Drive|Court|Place|Crescent|Parade|Close|Way|Terrace|Lane|Highway",
+    street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|{{city}} {{street_suffix}}"
+                        "|George Street|Pitt Street|Elizabeth Street|Collins Street|Bourke Street|Queen Street"
+                        "|King Street|Victoria Street|High Street|Parramatta Road|Pacific Highway|Military Road"
+                        "|Beach Road|Church Street|Main Road|Anzac Parade|Hay Street|Murray Street|Hindley Street"
+                        "|Flinders Street|Swanston Street|Oxford Street|Stirling Highway|Brunswick Street",
+    street_address_formats="{{building_number}} {{street_name}}|{{building_number}} {{street_name}}"
+                           "|{{secondary_address}}, {{building_number}} {{street_name}}",
+    secondary_address_formats="Unit %|Unit %#|Apartment %#|Level %|Suite %",
+)
+LANGS["en_NZ"] = dict(
+    parent="en_GB",
+    street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|{{city}} {{street_suffix}}"
+                        "|Queen Street|Lambton Quay|Colombo Street|Great North Road|Dominion Road|Ponsonby Road"
+                        "|Karangahape Road|Cuba Street|Willis Street|Riccarton Road|George Street|Victoria Street"
+                        "|High Street|Main Street|Church Street|Beach Road|Manukau Road|Great South Road|Tay Street",
+    secondary_address_formats="Unit %|Unit %#|Flat %|Apartment %#",
+)
+LANGS["en_IE"] = dict(
+    parent="en_GB",
+    street_name_formats="{{last_name}} {{street_suffix}}|{{city}} Road|Main Street|O'Connell Street|Grafton Street"
+                        "|Patrick Street|Shop Street|Church Street|Bridge Street|Castle Street|Mill Street|Dublin Road"
+                        "|Station Road|Green Street|New Street|Parnell Street|Market Street|Chapel Street|Abbey Street"
+                        "|John Street|William Street|Pearse Street|Cork Road|Limerick Road|The Square|Fair Green",
+)
+LANGS["en_ZA"] = dict(
+    parent="en_GB",
+    street_suffixes="Street|Street|Road|Road|Avenue|Drive|Crescent|Close|Lane|Way",
+    street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|Main Road|Church Street"
+                        "|Voortrekker Road|Jan Smuts Avenue|Rivonia Road|Long Street|Loop Street|Commissioner Street"
+                        "|Nelson Mandela Drive|Oxford Road|Louis Botha Avenue|Beach Road|Durban Road|Smith Street"
+                        "|West Street|Pretorius Street|Adderley Street|Strand Street|Kloof Street|William Nicol Drive",
+)
+LANGS["en_NG"] = dict(
+    parent="en_GB",
+    street_suffixes="Street|Street|Road|Road|Avenue|Close|Crescent|Way|Drive",
+    street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|Allen Avenue|Awolowo Road"
+                        "|Adeola Odeku Street|Ahmadu Bello Way|Herbert Macaulay Way|Broad Street|Marina Road"
+                        "|Ikorodu Road|Adetokunbo Ademola Street|Aminu Kano Crescent|Opebi Road|Obafemi Awolowo Way"
+                        "|Ogunlana Drive|Akin Adesola Street|Isaac John Street|Nnamdi Azikiwe Street|Aba Road"
+                        "|Ozumba Mbadiwe Avenue|Bode Thomas Street|Toyin Street",
+)
+LANGS["en_KE"] = dict(
+    parent="en_GB",
+    street_suffixes="Road|Road|Street|Avenue|Lane|Drive|Close|Way",
+    street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|Moi Avenue|Kenyatta Avenue"
+                        "|Ngong Road|Waiyaki Way|Uhuru Highway|Kimathi Street|Tom Mboya Street|Haile Selassie Avenue"
+                        "|Mombasa Road|Thika Road|Jogoo Road|Langata Road|Argwings Kodhek Road|Muindi Mbingu Street"
+                        "|Koinange Street|Biashara Street|Ronald Ngala Street|Lenana Road|Kiambu Road|Oginga Odinga Street",
+)
+LANGS["en_GH"] = dict(
+    parent="en_GB",
+    street_suffixes="Street|Road|Road|Avenue|Close|Lane|Crescent",
+    street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|Oxford Street"
+                        "|Independence Avenue|Liberation Road|Kwame Nkrumah Avenue|Ring Road Central|Spintex Road"
+                        "|Castle Road|Cantonments Road|Liberia Road|Barnes Road|Dzorwulu Road|Patrice Lumumba Road"
+                        "|Kojo Thompson Road|Nsawam Road|Awudome Road|Osu Badu Street|Lagos Avenue|Graphic Road"
+                        "|Achimota Road|Tetteh Quarshie Avenue",
+)
+LANGS["en_UG"] = dict(
+    parent="en_GB",
+    street_suffixes="Road|Road|Street|Avenue|Close|Lane|Drive",
+    street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|Kampala Road|Jinja Road"
+                        "|Entebbe Road|Bombo Road|Acacia Avenue|Yusuf Lule Road|Nkrumah Road|Parliament Avenue"
+                        "|Kira Road|Lumumba Avenue|Buganda Road|Nile Avenue|Kyaddondo Road|Ggaba Road|Muyenga Road"
+                        "|Gayaza Road|Masaka Road|Hoima Road|Bukoto Street|Kololo Hill Drive",
+)
+LANGS["en_PK"] = dict(
+    parent="en_GB",
+    street_suffixes="Road|Road|Street|Avenue|Boulevard|Lane",
+    street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|Shahrah-e-Faisal|The Mall"
+                        "|Jinnah Avenue|Shahrah-e-Quaideen|Ferozepur Road|Jail Road|Canal Road|M.A. Jinnah Road"
+                        "|Tariq Road|Zamzama Boulevard|Murree Road|University Road|Khayaban-e-Iqbal"
+                        "|Allama Iqbal Road|Main Boulevard Gulberg|GT Road|Saddar Road|Constitution Avenue|Club Road",
+)
+LANGS["en_JM"] = dict(
+    parent="en_GB",
+    street_suffixes="Road|Road|Street|Avenue|Drive|Lane|Close|Crescent",
+    street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|Hope Road"
+                        "|Constant Spring Road|Half Way Tree Road|Hagley Park Road|Spanish Town Road"
+                        "|Marcus Garvey Drive|Barbican Road|Old Hope Road|Trafalgar Road|Knutsford Boulevard"
+                        "|Molynes Road|Red Hills Road|Harbour Street|King Street|Orange Street|Duke Street"
+                        "|Waltham Park Road|Washington Boulevard|Mountain View Avenue|Windward Road",
+)
+LANGS["en_MT"] = dict(
+    parent="en_GB",
+    street_suffixes="Street|Street|Road|Square",
+    street_name_formats="{{last_name}} Street|Republic Street|Merchants Street|St Paul Street|Old Bakery Street"
+                        "|Tower Road|The Strand|Main Street|St Joseph High Street|Old Theatre Street|Archbishop Street"
+                        "|St Ursula Street|South Street|St Anne Street|Constitution Street|Mosta Road|Naxxar Road"
+                        "|Zabbar Road|Triq il-Kbira|Triq San Ġużepp|Triq il-Kungress Ewkaristiku",
+)
+LANGS["en_SG"] = dict(
+    parent="en_GB",
+    street_suffixes="Road|Road|Street|Avenue|Drive|Crescent|Lane|Close",
+    street_name_formats="Orchard Road|North Bridge Road|Serangoon Road|Bukit Timah Road|Thomson Road"
+                        "|Upper Thomson Road|Jalan Besar|Beach Road|Victoria Street|Nicoll Highway|Tanjong Pagar Road"
+                        "|Ang Mo Kio Avenue 3|Tampines Street 21|Bedok North Avenue 1|Yishun Ring Road"
+                        "|Jurong West Street 42|Toa Payoh Lorong 1|Clementi Avenue 2|Woodlands Drive 14"
+                        "|Hougang Avenue 8|Jalan Bukit Merah|Sims Avenue|Geylang Road|Holland Road",
+)
+
+LANGS["es_MX"] = dict(
+    parent="es_419",
+    street_prefixes="Calle|Calle|Avenida|Avenida|Calzada|Boulevard|Privada|Callejón|Andador|Circuito",
+    street_name_formats="{{street_prefix}} {{last_name}}|{{street_prefix}} {{first_name}} {{last_name}}"
+                        "|{{street_prefix}} {{city}}|Calle Hidalgo|Avenida Juárez|Calle Morelos|Calle 5 de Mayo"
+                        "|Avenida de la Reforma|Avenida Insurgentes|Calle Madero|Avenida Revolución|Calle Guerrero"
+                        "|Avenida Universidad|Calle Allende|Calle Zaragoza|Avenida Vallarta|Calzada de Tlalpan"
+                        "|Calle 16 de Septiembre|Avenida Constituyentes|Calle Aldama|Calle Matamoros"
+                        "|Avenida López Mateos|Avenida Chapultepec",
+)
+LANGS["es_CL"] = dict(
+    parent="es_419",
+    street_prefixes="Calle|Avenida|Avenida|Pasaje|Pasaje|Camino",
+    street_name_formats="{{street_prefix}} {{last_name}}|{{street_prefix}} {{first_name}} {{last_name}}"
+                        "|Avenida Libertador Bernardo O'Higgins|Avenida Providencia|Avenida Apoquindo|Huérfanos"
+                        "|Agustinas|Moneda|Avenida Vicuña Mackenna|Avenida Irarrázaval|Avenida Matta|San Diego"
+                        "|Avenida Grecia|Avenida Pajaritos|Arturo Prat|Avenida Manuel Montt|Merced|Avenida Los Leones"
+                        "|Avenida Pedro de Valdivia|Bandera|Avenida Recoleta|Esmeralda|Avenida Departamental",
+)
+LANGS["es_CO"] = dict(
+    parent="es_419",
+    street_prefixes="Calle|Calle|Carrera|Carrera|Avenida|Transversal|Diagonal",
+    street_name_formats="Avenida Boyacá|Avenida Caracas|Avenida El Dorado|Autopista Norte|Avenida Chile"
+                        "|Avenida Jiménez|Avenida Las Américas|Avenida Primero de Mayo|Avenida Ciudad de Cali"
+                        "|Avenida Circunvalar|Avenida Suba|Avenida Boyacá|Avenida Oriental|Avenida El Poblado"
+                        "|Avenida Santander|Avenida Pedro de Heredia",
+    # Street and cross-street numbers of the grid ("Carrera 7 # 45-12") come from these.
+    building_number_formats="%|%#|%#|%#|1%#|%#A|%#B",
+)
+LANGS["es_PE"] = dict(
+    parent="es_419",
+    street_prefixes="Calle|Jirón|Jirón|Avenida|Avenida|Pasaje|Prolongación|Malecón",
+    street_name_formats="{{street_prefix}} {{last_name}}|{{street_prefix}} {{first_name}} {{last_name}}"
+                        "|Avenida Arequipa|Jirón de la Unión|Avenida Javier Prado|Avenida Abancay|Avenida Grau"
+                        "|Jirón Ucayali|Avenida Brasil|Avenida Larco|Avenida La Marina|Avenida Angamos|Jirón Huallaga"
+                        "|Jirón Lampa|Avenida Tacna|Avenida Alfonso Ugarte|Avenida Benavides|Jirón Junín"
+                        "|Avenida Túpac Amaru|Avenida Venezuela|Calle Schell|Avenida Pardo",
+)
+LANGS["es_VE"] = dict(
+    parent="es_419",
+    street_prefixes="Calle|Avenida|Avenida|Transversal|Vereda|Carrera",
+    street_name_formats="{{street_prefix}} {{last_name}}|{{street_prefix}} {{first_name}} {{last_name}}"
+                        "|Avenida Urdaneta|Avenida Baralt|Avenida Francisco de Miranda|Avenida Libertador"
+                        "|Avenida Bolívar|Avenida Andrés Bello|Avenida Universidad|Avenida Fuerzas Armadas"
+                        "|Avenida Sucre|Avenida Rómulo Gallegos|Calle Real de Sabana Grande|Avenida Las Delicias"
+                        "|Avenida 5 de Julio|Avenida Lara|Avenida Principal de Las Mercedes|Avenida Páez"
+                        "|Avenida San Martín|Avenida Intercomunal",
+)
+LANGS["es_EC"] = dict(
+    parent="es_419",
+    street_prefixes="Calle|Avenida|Avenida|Pasaje|Callejón",
+    street_name_formats="{{street_prefix}} {{last_name}}|{{street_prefix}} {{first_name}} {{last_name}}"
+                        "|Avenida Amazonas|Avenida 10 de Agosto|Avenida 6 de Diciembre|Avenida de los Shyris"
+                        "|Avenida Eloy Alfaro|Avenida 9 de Octubre|Avenida Naciones Unidas|Calle García Moreno"
+                        "|Calle Venezuela|Avenida Patria|Avenida Colón|Avenida 12 de Octubre|Avenida Mariscal Sucre"
+                        "|Avenida Francisco de Orellana|Malecón Simón Bolívar|Calle Pichincha|Avenida Olmedo",
+)
+LANGS["es_BO"] = dict(
+    parent="es_419",
+    street_prefixes="Calle|Calle|Avenida|Avenida|Pasaje|Callejón",
+    street_name_formats="{{street_prefix}} {{last_name}}|{{street_prefix}} {{first_name}} {{last_name}}"
+                        "|Avenida 16 de Julio|Avenida Arce|Avenida 6 de Agosto|Avenida Camacho|Calle Comercio"
+                        "|Calle Sagárnaga|Avenida Busch|Avenida Villazón|Avenida Ballivián|Avenida Monseñor Rivero"
+                        "|Avenida Cristo Redentor|Avenida Heroínas|Calle Potosí|Avenida América|Calle Jaén"
+                        "|Avenida Montes|Avenida Mariscal Santa Cruz|Calle Murillo|Avenida Juan Pablo II",
+)
+LANGS["es_PY"] = dict(
+    parent="es_419",
+    street_prefixes="Calle|Avenida|Avenida|Pasaje",
+    street_name_formats="{{street_prefix}} {{last_name}}|{{street_prefix}} {{first_name}} {{last_name}}"
+                        "|Avenida Mariscal López|Avenida España|Avenida Eusebio Ayala|Avenida Artigas|Palma|Estrella"
+                        "|Avenida Mariscal Estigarribia|Chile|Independencia Nacional|Avenida Santa Teresa"
+                        "|Avenida Aviadores del Chaco|Avenida Fernando de la Mora|25 de Mayo|Avenida Brasilia"
+                        "|Avenida Sacramento|Yegros|Iturbe|Avenida Carlos Antonio López|General Díaz",
+)
+LANGS["es_CR"] = dict(
+    parent="es_419",
+    street_prefixes="Calle|Avenida|Avenida|Paseo|Boulevard",
+    street_name_formats="Avenida Central|Avenida Segunda|Paseo Colón|Avenida 1|Avenida 3|Avenida 4|Avenida 10"
+                        "|Calle 1|Calle 3|Calle 5|Calle 9|Calle 11|Calle 21|Calle Blancos|Boulevard Rohrmoser"
+                        "|Calle de la Amargura|Paseo de los Estudiantes|Avenida Pérez Zeledón|Calle Real"
+                        "|Avenida Escazú|Calle Morenos",
+)
+LANGS["es_PA"] = dict(
+    parent="es_419",
+    street_prefixes="Calle|Calle|Avenida|Vía|Vía",
+    street_name_formats="{{street_prefix}} {{last_name}}|Avenida Balboa|Vía España|Avenida Central|Calle 50"
+                        "|Vía Argentina|Avenida Justo Arosemena|Vía Israel|Avenida Perú|Vía Porras"
+                        "|Avenida Ricardo J. Alfaro|Vía Brasil|Calle Uruguay|Avenida Samuel Lewis"
+                        "|Calle Aquilino de la Guardia|Vía Transístmica|Avenida Domingo Díaz|Avenida Cuba"
+                        "|Avenida Belisario Porras",
+)
+LANGS["es_GT"] = dict(
+    parent="es_419",
+    street_prefixes="Calle|Avenida|Avenida|Calzada|Boulevard|Callejón|Diagonal",
+    street_name_formats="Avenida La Reforma|Avenida Las Américas|Avenida Petapa|Calzada Roosevelt"
+                        "|Calzada Aguilar Batres|Avenida Bolívar|Sexta Avenida|Séptima Avenida|Avenida Elena"
+                        "|Calzada San Juan|Avenida Hincapié|Calzada Atanasio Tzul|Boulevard Liberación"
+                        "|Avenida Simeón Cañas|Boulevard Los Próceres|4a Calle|10a Calle|18 Calle"
+                        "|Avenida del Ferrocarril|Calzada La Paz",
+)
+LANGS["es_HN"] = dict(
+    parent="es_419",
+    street_prefixes="Calle|Avenida|Avenida|Boulevard",
+    street_name_formats="{{street_prefix}} {{last_name}}|Boulevard Morazán|Avenida Juan Pablo II|Boulevard Suyapa"
+                        "|Avenida La Paz|Avenida Cervantes|Boulevard Centroamérica|Avenida Los Próceres|Calle Real"
+                        "|Avenida Jerez|Boulevard Kuwait|Boulevard del Norte|Avenida Circunvalación"
+                        "|Avenida Tiburcio Carías Andino|Boulevard Fuerzas Armadas|Calle La Isla"
+                        "|Avenida República de Chile",
+)
+LANGS["es_SV"] = dict(
+    parent="es_419",
+    street_prefixes="Calle|Avenida|Avenida|Pasaje|Alameda|Boulevard",
+    street_name_formats="{{street_prefix}} {{last_name}}|Paseo General Escalón|Alameda Roosevelt"
+                        "|Boulevard de los Héroes|Avenida España|Alameda Juan Pablo II|Boulevard del Hipódromo"
+                        "|Calle Arce|Calle Rubén Darío|Avenida Olímpica|Boulevard Constitución|Avenida Masferrer"
+                        "|Calle Delgado|Calle El Progreso|Avenida Cuscatlán|Boulevard Venezuela|Carretera Panamericana",
+)
+LANGS["es_NI"] = dict(
+    parent="es_419",
+    street_prefixes="Calle|Avenida|Carretera|Pista",
+    street_name_formats="Carretera a Masaya|Avenida Bolívar|Carretera Norte|Carretera Sur|Pista Juan Pablo II"
+                        "|Avenida Universitaria|Calle Colón|Avenida Simón Bolívar|Pista de la Resistencia"
+                        "|Calle Real Xalteva|Calle La Calzada|Avenida Central|Calle El Triunfo|Carretera Panamericana"
+                        "|Calle Atravesada|Avenida Roosevelt|Calle 27 de Mayo",
+)
+LANGS["es_DO"] = dict(
+    parent="es_419",
+    street_prefixes="Calle|Calle|Avenida|Avenida",
+    street_name_formats="{{street_prefix}} {{last_name}}|Avenida Winston Churchill|Avenida 27 de Febrero"
+                        "|Avenida John F. Kennedy|Avenida Abraham Lincoln|Avenida Máximo Gómez|Avenida Tiradentes"
+                        "|Avenida Independencia|Calle El Conde|Avenida Duarte|Avenida George Washington"
+                        "|Avenida Núñez de Cáceres|Avenida Sarasota|Avenida Bolívar|Calle Las Damas"
+                        "|Avenida Rómulo Betancourt|Avenida Luperón|Calle Mella|Avenida Estrella Sadhalá|Calle Sánchez",
+)
+LANGS["es_CU"] = dict(
+    parent="es_419",
+    street_prefixes="Calle|Calle|Avenida",
+    street_name_formats="Calle 23|Paseo del Prado|Calle Obispo|Calle Línea|Avenida de los Presidentes|Malecón"
+                        "|Calle San Lázaro|Calle Neptuno|Calle Reina|Calle Galiano|Avenida Salvador Allende"
+                        "|Calle Infanta|Calle Mercaderes|Calle O'Reilly|Quinta Avenida|Calle Zapata|Calle Belascoaín"
+                        "|Calle Monte|Calle Compostela|Calle Cuba|Calle Martí|Calle Maceo",
+)
+LANGS["es_PR"] = dict(
+    parent="es_419",
+    street_prefixes="Calle|Calle|Avenida",
+    street_name_formats="{{street_prefix}} {{last_name}}|Calle Fortaleza|Calle San Francisco|Avenida Ponce de León"
+                        "|Avenida Ashford|Calle Loíza|Avenida Muñoz Rivera|Calle del Cristo|Calle Luna|Calle Tetuán"
+                        "|Avenida Roosevelt|Avenida Las Américas|Calle Comercio|Avenida Kennedy|Calle Sol"
+                        "|Calle San Sebastián|Avenida Jesús T. Piñero|Calle Marina|Avenida de Diego|Calle McLeary"
+                        "|Avenida Baldorioty de Castro",
+)
+LANGS["es_UY"] = dict(
+    parent="es_AR",
+    street_name_formats="{{last_name}}|{{last_name}}|Avenida {{last_name}}|Avenida 18 de Julio|Avenida Italia"
+                        "|Bulevar Artigas|Avenida Rivera|Avenida Agraciada|Avenida Brasil|Avenida Millán|Sarandí"
+                        "|Rincón|Colonia|Mercedes|Uruguay|Paysandú|Soriano|Canelones|Durazno|Maldonado|Ejido"
+                        "|Yaguarón|Convención|Juan Carlos Gómez|Misiones|Treinta y Tres|Zabala"
+                        "|Avenida General Flores|Bulevar España|Avenida 8 de Octubre|Camino Carrasco",
+)
+
+LANGS["pt_AO"] = dict(
+    parent="pt",
+    street_name_formats="{{street_prefix}} {{first_name}} {{last_name}}|Rua Rainha Ginga|Avenida 4 de Fevereiro"
+                        "|Rua Major Kanhangulo|Avenida Comandante Valódia|Rua Amílcar Cabral|Avenida Deolinda Rodrigues"
+                        "|Rua Frederico Engels|Avenida Lenine|Rua Direita da Samba|Avenida Hoji Ya Henda"
+                        "|Rua Comandante Che Guevara|Avenida Ho Chi Minh|Largo do Kinaxixi|Rua da Missão"
+                        "|Avenida 21 de Janeiro|Rua Kwame Nkrumah|Avenida Revolução de Outubro",
+)
+
+LANGS["fr_BE"] = dict(
+    parent="fr",
+    street_prefixes="rue|rue|rue|avenue|chaussée|place|boulevard|chemin|clos|drève|square",
+    street_name_formats="{{street_prefix}} {{last_name}}|{{street_prefix}} {{first_name}} {{last_name}}"
+                        "|rue de la Loi|chaussée de Waterloo|avenue Louise|rue Neuve|boulevard Anspach"
+                        "|chaussée d'Ixelles|rue Royale|place Flagey|rue de la Station|rue de l'Église|rue du Centre"
+                        "|rue de la Gare|chaussée de Bruxelles|rue Haute|place Communale|rue des Wallons"
+                        "|rue Saint-Gilles|boulevard d'Avroy|rue de Fer|chaussée de Louvain",
+    # Belgian addresses put the number after the street, and a box number after it.
+    street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}"
+                           "|{{street_name}} {{building_number}} {{secondary_address}}",
+    secondary_address_formats="bte %|bte %#|boîte %",
+    company_suffixes="SRL|SRL|SA|SC|SNC|SComm",
+)
+LANGS["fr_SN"] = dict(
+    parent="fr",
+    street_name_formats="{{street_prefix}} {{last_name}}|avenue Cheikh Anta Diop|avenue Léopold Sédar Senghor"
+                        "|boulevard de la République|avenue Blaise Diagne|rue Carnot|avenue Lamine Guèye"
+                        "|route de Ouakam|avenue Bourguiba|boulevard du Centenaire de la Commune de Dakar|rue Félix Faure"
+                        "|avenue El Hadji Malick Sy|route des Almadies|avenue Georges Pompidou|rue Mohamed V"
+                        "|corniche Ouest|avenue Cheikh Amadou Bamba|route de Rufisque",
+)
+LANGS["fr_CI"] = dict(
+    parent="fr",
+    street_name_formats="{{street_prefix}} {{last_name}}|boulevard Lagunaire|boulevard de la République"
+                        "|avenue Chardy|boulevard Latrille|boulevard Valéry Giscard d'Estaing|rue des Jardins"
+                        "|boulevard de Marseille|boulevard Nangui Abrogoua|avenue Noguès|rue du Commerce"
+                        "|boulevard François Mitterrand|avenue Terrasson de Fougères|boulevard de la Paix"
+                        "|rue Pierre et Marie Curie|voie Triomphale|boulevard Félix Houphouët-Boigny",
+)
+LANGS["fr_CM"] = dict(
+    parent="fr",
+    street_name_formats="{{street_prefix}} {{last_name}}|boulevard du 20 Mai|avenue Kennedy|avenue Ahmadou Ahidjo"
+                        "|boulevard de la Liberté|rue Joss|avenue de Gaulle|boulevard de la Réunification|rue Njo-Njo"
+                        "|avenue Foch|rue Drouot|rue Manga Bell|avenue Charles Atangana|avenue Monseigneur Vogt"
+                        "|rue King Akwa|boulevard de l'Unité|avenue Douala Manga Bell",
+)
+
+LANGS["de_LI"] = dict(
+    parent="de_CH",
+    street_name_formats="{{last_name}}{{street_suffix}}|Städtle|Landstrasse|Aeulestrasse|Herrengasse|Kirchstrasse"
+                        "|Feldkircher Strasse|Essanestrasse|Zollstrasse|Austrasse|Im Rietacker|Schaanerstrasse"
+                        "|Lettstrasse|Fürst-Franz-Josef-Strasse|Pradafant|Wuhrstrasse|Poststrasse|Dorfstrasse"
+                        "|Im Gapetsch|Industriestrasse",
+)
+# Luxembourg's streets bear their official French names, also in German text.
+LANGS["de_LU"] = dict(
+    parent="de",
+    street_name_formats="rue de la Gare|Grand-Rue|avenue de la Liberté|boulevard Royal|route d'Arlon|rue du Fossé"
+                        "|route d'Esch|rue de Hollerich|avenue Pasteur|rue Principale|rue de l'Église|rue des Jardins"
+                        "|rue du Moulin|rue de Luxembourg|rue Dicks|avenue de la Gare|rue de Strasbourg|rue des Prés"
+                        "|boulevard Grande-Duchesse Charlotte|rue Michel Rodange|rue de Mamer",
+    street_address_formats="{{building_number}}, {{street_name}}|{{building_number}}, {{street_name}}",
+    company_suffixes="S.à r.l.|S.à r.l.|S.A.|SARL-S|S.e.c.s.",
 )

@@ -1,12 +1,14 @@
 """Telephone patterns from the numbering plans in Google's libphonenumber metadata
 (the `phonenumbers` package).
 
-For each region and for fixed-line and mobile numbers, numbers are drawn from the plan's
-national number pattern and kept when the library accepts them as valid numbers of that
-type. Each accepted number gives a pattern: its leading digits stay as they are, as many as
-the plan needs so that any digits after them still make valid numbers of the type, and the
-remaining digits become `#`. The grouping is the library's own national or international
-formatting of the number.
+For each region and for fixed-line and mobile numbers, numbers are drawn evenly over the
+plan's national numbers and kept when the library accepts them as valid numbers of that type,
+so every area code, mobile prefix and range turns up in proportion to the share of the plan
+it holds. Each kept number gives a pattern: its leading digits stay as they are, as many as
+the plan needs so that every filling of the digits after them is a valid number of the type,
+and the remaining digits become `#`. Patterns are listed as often as the sample met them (a
+range twice as large comes twice as often), national and international writing in the
+proportion 3 to 1, in the library's own national and international formatting.
 """
 
 from __future__ import annotations
@@ -17,9 +19,33 @@ import phonenumbers as pn
 from phonenumbers import PhoneNumberFormat as F
 from phonenumbers import PhoneNumberType as T
 
-from .sources import regex_sample, seeded
+from .sources import seeded
 
 _TYPES = {"fixed": T.FIXED_LINE, "mobile": T.MOBILE}
+
+# National number prefixes that the plan still lists but that are no longer given out: Korea
+# moved every mobile line to 010 (the 011 and 016-019 services are closed; 012 holds machine
+# lines).
+RETIRED = {("KR", "mobile"): ("11", "12", "16", "17", "18", "19")}
+
+# Regions whose numbers are written in groups other than the library's: Ivorian ten-digit
+# numbers in five pairs ("27 22 44 55 66", "07 07 12 34 56").
+GROUPS = {"CI": (2, 2, 2, 2, 2)}
+
+
+def _regroup(masked: str, n: int, groups) -> str:
+    """The last n digits and `#` of a masked number, written in the given groups."""
+    chars = [ch for ch in masked if ch.isdigit() or ch == "#"][-n:]
+    out, i = [], 0
+    for g in groups:
+        out.append("".join(chars[i:i + g]))
+        i += g
+    return " ".join(out)
+
+
+# Numbers drawn per region and type. Enough that the US plan shows some 250 of its area
+# codes and Brazil's all 67 trunk codes; the lists stay a few hundred entries long.
+SAMPLES = 240
 
 
 def _type_ok(num, want) -> bool:
@@ -27,18 +53,7 @@ def _type_ok(num, want) -> bool:
     return t == want or t == T.FIXED_LINE_OR_MOBILE
 
 
-def _fill_ok(region: str, cc: int, prefix: str, length: int, want, rng, tries: int = 24) -> bool:
-    good = 0
-    
-    for _ in range(tries):
-        nsn = prefix + "".join(rng.choice("0123456789") for _ in range(length - len(prefix)))
-        num = _parse(region, cc, nsn)
-        if num is not None and pn.is_valid_number_for_region(num, region) and _type_ok(num, want):
-            good += 1
-    return good >= tries - 1
-
-
-def _parse(region: str, cc: int, nsn: str):
+def parse_nsn(region: str, cc: int, nsn: str):
     num = pn.PhoneNumber(country_code=cc, national_number=int(nsn))
     if nsn.startswith("0"):
         num.italian_leading_zero = True
@@ -46,6 +61,30 @@ def _parse(region: str, cc: int, nsn: str):
         if zeros > 1:
             num.number_of_leading_zeros = zeros
     return num
+
+
+def _valid(region: str, cc: int, nsn: str, want) -> bool:
+    num = parse_nsn(region, cc, nsn)
+    return pn.is_valid_number_for_region(num, region) and _type_ok(num, want)
+
+
+def _fill_ok(region: str, cc: int, prefix: str, length: int, want, rng, tries: int = 24) -> bool:
+    """Whether every filling of the digits after prefix makes a valid number of the type.
+
+    Each free position is tried with each of the ten digits (the others random), which
+    catches a position that must avoid some digits (a US exchange never starts with 0 or 1),
+    and then some fully random fillings; the first invalid one settles it."""
+    free = length - len(prefix)
+    for pos in range(free):
+        for d in "0123456789":
+            digits = [rng.choice("0123456789") for _ in range(free)]
+            digits[pos] = d
+            if not _valid(region, cc, prefix + "".join(digits), want):
+                return False
+    for _ in range(tries):
+        if not _valid(region, cc, prefix + "".join(rng.choice("0123456789") for _ in range(free)), want):
+            return False
+    return True
 
 
 def _mask(formatted: str, nsn: str, keep: int) -> str | None:
@@ -64,44 +103,66 @@ def _mask(formatted: str, nsn: str, keep: int) -> str | None:
     return "".join(chars)
 
 
-def region_patterns(region: str, samples: int = 300) -> dict:
-    """{"fixed": [(national, international, msisdn)...], "mobile": [...]} ranked by how
-    often the plan produced them."""
+def plan_numbers(region: str, label: str, count: int, seed: str = "phone"):
+    """Up to `count` national significant numbers of the type ("fixed" or "mobile"), drawn
+    evenly over the plan: random digit strings of the type's usual lengths, kept when the
+    library takes them for valid numbers of the type."""
     cc = pn.country_code_for_region(region)
     md = pn.PhoneMetadata.metadata_for_region(region)
-    out = {}
     if md is None:
-        return out
-    for label, want in _TYPES.items():
-        desc = md.fixed_line if label == "fixed" else md.mobile
-        if desc is None or not desc.national_number_pattern:
+        return []
+    want = _TYPES[label]
+    desc = md.fixed_line if label == "fixed" else md.mobile
+    if desc is None or not desc.national_number_pattern:
+        return []
+    rng = seeded(seed, region, label)
+    ex = pn.example_number_for_type(region, want)
+    ex_nsn = pn.national_significant_number(ex) if ex else None
+    lengths = [n for n in desc.possible_length if n >= 5] or [n for n in md.general_desc.possible_length if n >= 5]
+    if ex_nsn:
+        near = [n for n in lengths if abs(n - len(ex_nsn)) <= 1]
+        lengths = near + [len(ex_nsn)] * 2 if near else [len(ex_nsn)]
+    if not lengths:
+        return []
+    retired = RETIRED.get((region, label), ())
+    out = []
+    for _ in range(count * 200):
+        if len(out) >= count:
+            break
+        n = rng.choice(lengths)
+        nsn = "".join(rng.choice("0123456789") for _ in range(n))
+        if nsn[0] == "0" and not (ex_nsn and ex_nsn.startswith("0")):
             continue
-        rng = seeded("phone", region, label)
+        if nsn.startswith(retired):
+            continue
+        num = parse_nsn(region, cc, nsn)
+        if not pn.is_possible_number(num):
+            continue
+        if not (pn.is_valid_number_for_region(num, region) and _type_ok(num, want)):
+            continue
+        out.append(nsn)
+    return out
+
+
+def area_code(num) -> str:
+    """The area code (national destination code) of a number, or its first two digits where
+    the plan has none, so that a sample's spread can be told."""
+    nsn = pn.national_significant_number(num)
+    n = pn.length_of_national_destination_code(num)
+    return nsn[:n] if n > 0 else nsn[:2]
+
+
+def region_patterns(region: str, samples: int = SAMPLES, codes: set | None = None) -> dict:
+    """{"fixed": Counter((national, international, msisdn) -> times met), "mobile": ...};
+    the area codes of the numbers behind the patterns are added to `codes`."""
+    cc = pn.country_code_for_region(region)
+    out = {}
+    for label, want in _TYPES.items():
         frng = seeded("phone-fill", region, label)
         counts = collections.Counter()
         prefix_cache = {}
-        ex = pn.example_number_for_type(region, want)
-        ex_len = len(pn.national_significant_number(ex)) if ex else None
-        lengths = [n for n in desc.possible_length if n >= 5] or [n for n in md.general_desc.possible_length if n >= 5]
-        if ex_len:
-            near = [n for n in lengths if abs(n - ex_len) <= 1]
-            lengths = near + [ex_len] * 2 if near else [ex_len]
-        if not lengths:
-            continue
-        valid = 0
-        for _ in range(samples * 200):
-            if valid >= samples:
-                break
-            n = rng.choice(lengths)
-            nsn = "".join(rng.choice("0123456789") for _ in range(n))
-            if nsn[0] == "0" and not (ex and pn.national_significant_number(ex).startswith("0")):
-                continue
-            if not pn.is_possible_number(_parse(region, cc, nsn)):
-                continue
-            num = _parse(region, cc, nsn)
-            if not (pn.is_valid_number_for_region(num, region) and _type_ok(num, want)):
-                continue
-            valid += 1
+        for nsn in plan_numbers(region, label, samples):
+            num = parse_nsn(region, cc, nsn)
             keep = None
             for k in range(1, len(nsn) - 2):
                 key = (nsn[:k], len(nsn))
@@ -116,32 +177,78 @@ def region_patterns(region: str, samples: int = 300) -> dict:
             intl = _mask(pn.format_number(num, F.INTERNATIONAL), nsn, keep)
             if nat is None or intl is None:
                 continue
+            if region in GROUPS and sum(GROUPS[region]) == len(nsn):
+                nat = _regroup(nat, len(nsn), GROUPS[region])
+                intl = f"+{cc} " + _regroup(intl, len(nsn), GROUPS[region])
             msisdn = str(cc) + nsn[:keep] + "#" * (len(nsn) - keep)
             counts[(nat, intl, msisdn)] += 1
-        ranked = sorted(counts.items(), key=lambda kv: (-kv[1], kv[0]))
-        out[label] = [p for p, _ in ranked]
+            if codes is not None:
+                codes.add(area_code(num))
+        if counts:
+            out[label] = counts
     return out
+
+
+def _weighted(counts: collections.Counter, size: int) -> list:
+    """The patterns of a sample, each repeated in proportion to how often the sample met it,
+    scaled so that the list holds about `size` entries (at least one entry each)."""
+    total = sum(counts.values())
+    ranked = sorted(counts.items(), key=lambda kv: (-kv[1], kv[0]))
+    return [p for p, c in ranked for _ in range(max(1, round(c * size / total)))]
+
+
+_FIELDS: dict = {}
 
 
 def phone_fields(region: str) -> dict:
     """phone_number.formats, msisdn_formats and country_calling_codes for a region."""
-    pats = region_patterns(region)
+    # Several locales share a country; the lists are worked out once and copied.
+    if region not in _FIELDS:
+        _FIELDS[region] = _phone_fields(region)
+    return {k: list(v) for k, v in _FIELDS[region].items()}
+
+
+def prepare(regions, jobs: int = 4) -> None:
+    """Works out the lists of several regions at once, in `jobs` processes."""
+    todo = sorted(set(regions) - set(_FIELDS))
+    if jobs > 1 and len(todo) > 1:
+        import multiprocessing
+
+        with multiprocessing.get_context("fork").Pool(min(jobs, len(todo))) as pool:
+            _FIELDS.update(zip(todo, pool.map(_phone_fields, todo, chunksize=1)))
+
+
+def spread_target(region: str) -> int:
+    """How many area codes the patterns should cover: most of those that a sample of 2,000
+    numbers drawn over the plan meets (up to 180, which keeps the lists short)."""
     cc = pn.country_code_for_region(region)
+    codes = {area_code(parse_nsn(region, cc, nsn)) for label in _TYPES for nsn in plan_numbers(region, label, 1000)}
+    return min(180, round(0.6 * len(codes)))
+
+
+def _phone_fields(region: str) -> dict:
+    # A plan with many area codes (Sweden's, Italy's) needs a larger sample to show them.
+    target = spread_target(region)
+    for rounds in range(1, 5):
+        codes: set = set()
+        pats = region_patterns(region, SAMPLES * rounds, codes)
+        if len(codes) >= target:
+            break
+    cc = pn.country_code_for_region(region)
+    # Fixed-line and mobile numbers come equally often: both lists are scaled to the same size.
+    size = max((len(c) for c in pats.values()), default=0)
     formats: list[str] = []
     msisdn: list[str] = []
-
-    def add(lst, item):
-        if item not in lst:
-            lst.append(item)
-
-    for label, n_nat, n_int in (("fixed", 6, 2), ("mobile", 6, 2)):
-        rows = pats.get(label, [])
-        for nat, _, _ in rows[:n_nat]:
-            add(formats, nat)
-        for _, intl, _ in rows[:n_int]:
-            add(formats, intl)
-        for _, _, ms in rows[:3]:
-            add(msisdn, ms)
+    for label in ("fixed", "mobile"):
+        if label not in pats:
+            continue
+        rows = _weighted(pats[label], size)
+        national = [nat for nat, _, _ in rows]
+        international = [intl for i, (_, intl, _) in enumerate(rows) if i % 3 == 0]
+        formats += national + international
+        for (_, _, ms), _ in sorted(pats[label].items(), key=lambda kv: (-kv[1], kv[0]))[:3]:
+            if ms not in msisdn:
+                msisdn.append(ms)
     fields = {}
     # Characters that the digit templates would read as digits must not appear literally.
     formats = [f for f in formats if not any(ch in f for ch in "%$!@")]

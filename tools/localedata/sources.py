@@ -349,12 +349,24 @@ _LANG_LETTERS = {
 def clean_place(name: str, lang: str | None, script: str) -> str:
     """Spelling clean-ups of a GeoNames name for the locale's language."""
     if script == "Arab":
-        name = _ARABIC_MARKS.sub("", name)
+        name = _ARABIC_MARKS.sub("", name).replace("\u0672", "أ").replace("\u0671", "ا")
         if lang in ("fa", "ps", "ur"):
             name = name.replace("ك", "ک").replace("ي", "ی")
     if lang == "ro":
         name = name.replace("Ş", "Ș").replace("ş", "ș").replace("Ţ", "Ț").replace("ţ", "ț")
+    if script == "Hebr":
+        # Everyday Hebrew is written without vowel points (the maqaf stays).
+        name = re.sub("[\u0591-\u05bd\u05bf-\u05c7]", "", name)
     return name
+
+
+_TRANSLIT_MARKS = re.compile("[\u0304\u0323\u0331]")
+
+
+def plain_latin(name: str) -> str:
+    """A place name without the macrons and dots of scholarly transliteration (Rājkot is
+    written Rajkot in English)."""
+    return unicodedata.normalize("NFC", _TRANSLIT_MARKS.sub("", unicodedata.normalize("NFD", name)))
 
 
 def city_name(c: dict, script: str, lang: str | None, overrides: dict, rivals=("en",),
@@ -364,9 +376,10 @@ def city_name(c: dict, script: str, lang: str | None, overrides: dict, rivals=("
     GeoNames gives one main name and untagged alternate names. In a Latin-script locale the
     main name stays, unless English text knows it better than the locale's language does (an
     English exonym such as Munich); then the similar alternate that the language's word
-    frequencies know best replaces it (München). In other scripts the candidate of the
-    script that the frequencies know best wins, and without frequencies the one whose ASCII
-    form is closest to the main name."""
+    frequencies know best replaces it (München). In other scripts a candidate with letters
+    of a neighbouring language loses; in scripts whose main name romanises the local one, so
+    does a candidate unlike the main name (a former name); then the word frequencies decide,
+    and without them the language's own letters and the ASCII form closest to the main name."""
     from anyascii import anyascii
 
     gid = c["geonameid"]
@@ -402,15 +415,48 @@ def city_name(c: dict, script: str, lang: str | None, overrides: dict, rivals=("
     if not cands:
         return None
     special = _LANG_LETTERS.get(lang or "", "")
+    foreign = _FOREIGN_LETTERS.get(lang or "", "")
+    top_sim = max(_similar(anyascii(a), ascii_main) for a in cands)
     best, best_key = None, None
     for i, a in enumerate(cands):
         f = wf_freq(a, lang) if lang else 0.0
-        sim = _similar(anyascii(a), ascii_main)
+        asc = anyascii(a)
+        sim = _similar(asc, ascii_main)
         has_special = any(ch in special for ch in a)
-        key = (f, has_special, sim, -len(a), -i)
+        has_foreign = any(ch in foreign for ch in a.lower())
+        if script in _ROMANISED:
+            # The main name is the place's current name in romanised form: a candidate that
+            # reads nothing like it while another does is a former name or a common word
+            # that stands among the alternates (Горький for Nizhny Novgorod, Брежнев for
+            # Naberezhnye Chelny), however often texts use it. Among the others the
+            # language's texts decide. Where the language has letters of its own, a name
+            # with them is the language's name (Өскемен, not Усть-Каменогорск).
+            near = sim >= top_sim - 0.3
+            own = has_special and lang in _SPECIAL_FIRST
+            key = (not has_foreign, own, near, f, has_special, sim, -len(a), -i)
+        else:
+            # Elsewhere the main name is often an English exonym (Cairo): the language's
+            # texts decide.
+            key = (not has_foreign, f, has_special, sim, -len(a), -i)
         if best_key is None or key > best_key:
             best, best_key = a, key
     return clean_place(best, lang, script)
+
+
+# Languages whose own letters mark their spelling of a place against the Russian one.
+_SPECIAL_FIRST = {"kk", "ky", "tg", "mn", "be"}
+
+# Scripts whose places' main gazetteer name is a romanisation of the local name.
+_ROMANISED = {"Cyrl", "Armn", "Geor"}
+
+# Letters of a neighbouring language written with the same alphabet: a candidate holding
+# them is that language's spelling of the town (Калинковичи in Belarusian, Луганск in
+# Ukrainian).
+_FOREIGN_LETTERS = {
+    "ru": "іїєґў", "uk": "ыэъёў", "be": "ищъїєґ", "bg": "ыэёіїєґў", "sr": "йщъыьэюяёіїєґў",
+    "mk": "йщъыьэюяёіїєґўђћ", "mn": "әғқіїєґў", "ar": "کیگپچژٹڈڑںےۀہ", "tg": "әңөұүһіїєґўщы", "kk": "їєґў",
+    "ky": "әғқұһіїєґў",
+}
 
 
 _HANS_ONLY = set("们这个时会来说过还发对现经进动么头实问种样两应关点长门间见开电没军东车书马鸟鱼龙区县乡镇园阳阴广庆厅厦汉沪宁苏浙闽赣鲁豫鄂湘粤桂琼渝黔滇陕甘青辽吉黑蒙疆藏")
