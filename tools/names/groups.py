@@ -17,8 +17,17 @@ method that shares it):
   every combination of the usual English, German and scholarly letter values; the Latin names of
   a country that match romanisations of the same Cyrillic name form a group.
 
+Beside these, groups and pairs written by hand in sound_groups.py (see written()):
+
+- "sound": spellings said alike in the country's language that differ in more than accents
+  or separators (Stephen, Steven; Sean, Shaun, Shawn; Jimena, Ximena);
+- "gender" and "close" pairs that must not be offered for each other: male and female forms
+  (Michael, Michelle; Giovanni, Giovanna) and different names spelt alike (José, Josué).
+
 Groups are split into a tuning half and a held-out half by a hash of the country and the
-group's sorted members, so the split is fixed for a given names file.
+group's sorted members, so the split is fixed for a given names file. A written group or pair
+is split by a hash of its written names alone, so that it falls in the same half in every
+country where it counts: a pair tuned on in GB is not held out in the US.
 """
 
 from __future__ import annotations
@@ -27,6 +36,8 @@ import collections
 import hashlib
 import itertools
 import unicodedata
+
+import sound_groups as W
 
 SEPARATORS = str.maketrans("", "", "- '\u2019")
 UMLAUTS = {"ä": "ae", "ö": "oe", "ü": "ue", "å": "aa", "æ": "ae", "ø": "oe", "ß": "ss"}
@@ -151,3 +162,89 @@ def build(rows: list[dict]) -> list[dict]:
                 add(country, "translit", buckets[cyr])
     groups.sort(key=lambda g: (g["country"], g["kind"], g["names"]))
     return groups
+
+
+def _split(key: str) -> str:
+    return "tune" if hashlib.sha256(key.encode()).digest()[0] % 2 == 0 else "test"
+
+
+def _lines(text: str) -> list[list[str]]:
+    return [line.split() for line in text.splitlines() if line.strip()]
+
+
+def written(rows: list[dict]) -> tuple[list[dict], list[dict]]:
+    """The written groups and pairs that count in the names file's countries.
+
+    Groups: {"country", "kind": "sound", "names" (the rows' spellings, sorted), "split"}; lines
+    of one language that share a name are one group. Pairs: {"country", "kind" ("gender" or
+    "close"), "names": [a, b], "split"}. A name counts in a country when it is a row there,
+    matched without regard to case (the bank's lookup is case-blind).
+    """
+    by_country: dict[str, dict[str, str]] = collections.defaultdict(dict)
+    for r in sorted(rows, key=lambda r: (r["country_code"], r["name"])):
+        by_country[r["country_code"]].setdefault(r["name"].casefold(), r["name"])
+
+    groups, pairs = [], []
+    for lang in sorted(W.COUNTRIES):
+        # lines that share a name are one group: merge them before anything is matched
+        parent: dict[str, str] = {}
+
+        def find(x: str) -> str:
+            while parent.setdefault(x, x) != x:
+                x = parent[x]
+            return x
+
+        for line in _lines(W.SAME[lang]):
+            for n in line[1:]:
+                parent[find(n.casefold())] = find(line[0].casefold())
+        members: dict[str, set[str]] = collections.defaultdict(set)
+        for n in list(parent):
+            members[find(n)].add(n)
+        written_groups = sorted(sorted(m) for m in members.values())
+        same_as = {n: find(n) for n in parent}
+        written_pairs = []
+        for kind in ("gender", "close"):
+            table = W.GENDER if kind == "gender" else W.CLOSE
+            for a, b in (line[:2] for line in _lines(table[lang]) if len(line) >= 2):
+                a, b = a.casefold(), b.casefold()
+                # a pair inside one group would ask the search for two opposite things
+                if a != b and not (a in same_as and b in same_as and same_as[a] == same_as[b]):
+                    written_pairs.append((kind, tuple(sorted((a, b)))))
+        for country in W.COUNTRIES[lang]:
+            names = by_country.get(country)
+            if not names:
+                continue
+            for g in written_groups:
+                present = sorted({names[n] for n in g if n in names})
+                if len({m.casefold() for m in present}) >= 2:
+                    groups.append({"country": country, "kind": "sound", "names": present,
+                                   "split": _split("|".join(g))})
+            for kind, (a, b) in written_pairs:
+                if a in names and b in names:
+                    pairs.append({"country": country, "kind": kind,
+                                  "names": [names[a], names[b]], "split": _split(f"{a}|{b}")})
+    # A country listed under two languages (BE, CH, CA) may meet one group or pair twice, or a
+    # pair whose names one language groups: the group holds (they are said alike somewhere
+    # there).
+    seen = set()
+    out_groups = []
+    group_of: dict[tuple[str, str], int] = {}
+    for g in sorted(groups, key=lambda g: (g["country"], g["names"])):
+        key = (g["country"], tuple(m.casefold() for m in g["names"]))
+        if key not in seen:
+            seen.add(key)
+            for m in key[1]:
+                group_of.setdefault((g["country"], m), len(out_groups))
+            out_groups.append(g)
+    out_pairs = []
+    seen_pairs = set()
+    for p in sorted(pairs, key=lambda p: (p["country"], p["kind"], p["names"])):
+        a, b = sorted(m.casefold() for m in p["names"])
+        c = p["country"]
+        if (c, a, b) in seen_pairs:
+            continue
+        seen_pairs.add((c, a, b))
+        ga, gb = group_of.get((c, a)), group_of.get((c, b))
+        if ga is None or ga != gb:
+            out_pairs.append(p)
+    return out_groups, out_pairs
