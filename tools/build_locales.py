@@ -248,6 +248,9 @@ def name_templates(ld: dict, gendered_last: bool, has_prefix: dict, has_suffix: 
 def build_person(row, ld):
     code, _, cc, first_src, last_key, _, _ = row
     m, f, u = first_names(first_src)
+    if ld.get("drop_first_names"):
+        rx = re.compile(ld["drop_first_names"])
+        m, f, u = ([n for n in lst if not rx.search(n)] for lst in (m, f, u))
     if len(m) < 10 or len(f) < 10:
         raise SystemExit(f"{code}: too few first names ({len(m)} male, {len(f)} female)")
     allnames, lm, lf = last_names(last_key)
@@ -598,31 +601,34 @@ def build_locale(row) -> dict:
     return out
 
 
-def build_generic_en(en_us: dict, en_gb: dict) -> dict:
-    """"en": English that belongs to no country; the last link of every locale chain."""
+def build_generic_en(en_us: dict) -> dict:
+    """"en": English that belongs to no country; the last link of every locale chain.
+
+    Its places are those of the United States: past "en" a chain reaches the built-in
+    English providers, whose regions, postcodes and phone numbers are American, so towns,
+    streets and firms of any other country would sit beside them in one address."""
     import pycountry
 
-    p_us, p_gb = en_us["person"], en_gb["person"]
+    p_us = en_us["person"]
     person = {
-        "first_names_male": uniq(p_us["first_names_male"][:120] + p_gb["first_names_male"][:120]),
-        "first_names_female": uniq(p_us["first_names_female"][:120] + p_gb["first_names_female"][:120]),
-        "last_names": uniq(p_us["last_names"] + p_gb["last_names"]),
+        "first_names_male": p_us["first_names_male"][:160],
+        "first_names_female": p_us["first_names_female"][:160],
+        "last_names": list(p_us["last_names"]),
     }
     person["first_names"] = uniq(person["first_names_male"] + person["first_names_female"])
     for k in ("prefixes_male", "prefixes_female", "prefixes", "formats", "formats_male", "formats_female",
               "formats_nonbinary", "suffixes"):
-        person[k] = en_us["person"][k]
-    addr = {k: en_gb["address"][k] for k in ("street_suffixes", "street_name_formats", "building_number_formats")}
-    addr["street_address_formats"] = ["{{building_number}} {{street_name}}"]
-    addr["secondary_address_formats"] = en_us["address"]["secondary_address_formats"]
-    addr["address_formats"] = ["{{street_address}}\n{{city}}\n{{postcode}}"]
-    addr["cities"] = uniq(en_us["address"]["cities"][:60] + en_gb["address"]["cities"][:60])
-    addr["countries"] = en_us["address"]["countries"]
+        person[k] = p_us[k]
+    a_us = en_us["address"]
+    addr = {k: a_us[k] for k in ("street_suffixes", "street_name_formats", "building_number_formats",
+                                 "street_address_formats", "secondary_address_formats", "address_formats")}
+    addr["cities"] = a_us["cities"][:120]
+    addr["countries"] = a_us["countries"]
     addr["alpha_2_country_codes"] = sorted(c.alpha_2 for c in pycountry.countries)
     return {
         "person": person,
         "address": addr,
-        "company": en_gb["company"],
+        "company": en_us["company"],
         "job": en_us["job"],
         "lorem": en_us["lorem"],
     }
@@ -671,7 +677,7 @@ def main(argv=None) -> int:
     if args.only:
         json.dump(data, sys.stdout, ensure_ascii=False, indent=1)
         return 0
-    data["en"] = build_generic_en(data["en_US"], data["en_GB"])
+    data["en"] = build_generic_en(data["en_US"])
     data["la"] = {"lorem": {"word_list": uniq(LATIN_WORDS)}}
     import unicodedata
 

@@ -277,6 +277,8 @@ def _places(locales, code):
     ("mn_MN", "Улан Батор", "Улаанбаатар"), ("be_BY", "Светлогорск", "Светлагорск"),
     ("kk_KZ", "Усть-Каменогорск", "Өскемен"), ("ja_JP", "磐城市", "いわき市"),
     ("sr_RS", "Змаєво", "Змајево"), ("en_IN", "Rājkot", "Rajkot"),
+    ("kk_KZ", "Темиртау", "Теміртау"), ("kk_KZ", "Степногорск", "Степногор"), ("kk_KZ", "Иссиқ", "Есік"),
+    ("ro_MD", "Hryhoriopol", "Grigoriopol"), ("ro_MD", "Chisinau", "Chișinău"),
 ])
 def test_towns_bear_their_current_local_name(locales, code, former, current):
     cities = locales[code]["address"]["cities"]
@@ -292,6 +294,8 @@ def test_towns_bear_their_current_local_name(locales, code, former, current):
     ("ar_QA", ["المطار العتيق"]),
     ("ar_AE", ["مصفح", "مدينة خليفة أ"]),
     ("he_IL", ["מערב ירושלים"]),
+    # Towns of Jharkhand that the gazetteer files under West Bengal.
+    ("bn_IN", ["লোয়াবাদ", "মুরি"]),
 ])
 def test_no_invented_towns_and_no_districts_as_towns(locales, code, not_towns):
     cities = set(locales[code]["address"]["cities"])
@@ -400,8 +404,34 @@ def test_first_names_belong_to_the_locale_language(locales):
     assert not set(locales["fr_CH"]["person"]["first_names"]) & {"Trudi", "Fridolin", "Jörg"}
     assert not set(locales["de_CH"]["person"]["first_names"]) & {"Françoise", "Rémy"}
     assert not set(locales["sv_FI"]["person"]["first_names"]) & {"Arto", "Jyrki"}
+    en_in = set(locales["en_IN"]["person"]["first_names"])
+    assert not en_in & {"Sinnappu", "Ponnuthurai", "Kandiah", "Selvaratnam", "Nadarajah"}, en_in
+    assert {"Rajesh", "Sunita", "Arun"} <= en_in
+    # The Hindu names of the West Bengal lists take no Muslim honorific.
+    assert not {"বেগম", "জনাব"} & set(locales["bn_IN"]["person"]["prefixes"])
     be = locales["be_BY"]["person"]["first_names"]
     assert all(not re.search("[a-zA-Zи]", n) for n in be), [n for n in be if re.search("[a-zA-Zи]", n)]
+
+
+@pytest.mark.parametrize("code,absent,present", [
+    ("lb_LU", ["Enseignant", "Employé", "Infirmier", "Economist", "Coiffeur", "Chauffeur"],
+     ["Schoulmeeschter", "Krankepfleeger", "Coiffer", "Chauffer"]),
+])
+def test_job_titles_are_in_the_locale_language(locales, code, absent, present):
+    jobs = set(locales[code]["job"]["jobs"])
+    assert not jobs & set(absent) and set(present) <= jobs, (code, jobs & set(absent), set(present) - jobs)
+
+
+def test_generic_english_places_are_those_of_one_country(locales):
+    # Past "en" a chain reaches the built-in providers, whose regions and postcodes are
+    # American: the towns, streets and firms of "en" must be American too.
+    en, us, gb = locales["en"], locales["en_US"], locales["en_GB"]
+    assert set(en["address"]["cities"]) <= set(us["address"]["cities"])
+    assert not set(en["address"]["cities"]) & (set(gb["address"]["cities"]) - set(us["address"]["cities"]))
+    assert en["address"]["street_name_formats"] == us["address"]["street_name_formats"]
+    assert en["company"] == us["company"]
+    for field in ("first_names_male", "first_names_female", "last_names", "first_names"):
+        assert set(en["person"][field]) <= set(us["person"][field]), field
 
 
 def _widest(patterns):
@@ -421,7 +451,7 @@ def drawn_addresses():
         import json
         from vantor import _native as n
         v = n.Vantor(11)
-        codes = ("es_CO", "ko_KR", "zh_TW", "es_GT", "ro_RO", "ar_IQ")
+        codes = ("es_CO", "ko_KR", "zh_TW", "es_GT", "ro_RO", "ar_IQ", "vi_VN", "en")
         print(json.dumps({c: [v.gen(c, "address") for _ in range(300)] for c in codes}))
     """)
 
@@ -440,6 +470,8 @@ def test_grid_addresses_and_floors_are_possible(drawn_addresses, locales):
         for a in drawn_addresses[code]:
             for floor in re.findall(r"(\d+)" + mark, a):
                 assert int(floor) <= 60, (code, a)
+    wards = [int(w) for a in drawn_addresses["vi_VN"] for w in re.findall(r"Phường (\d+)", a)]
+    assert wards and max(wards) <= 30, max(wards)
     # The Korean and Taiwanese town line is one town, never a province beside another's city.
     towns = set(locales["ko_KR"]["address"]["cities"])
     for a in drawn_addresses["ko_KR"]:
@@ -453,6 +485,10 @@ def test_address_layouts_read_as_the_post_writes_them(drawn_addresses, locales):
         last = a.split("\n")[-1]
         assert last.split(", ")[-1] in counties and last.split(" ", 1)[0].isdigit(), a
     assert all("," not in a for a in drawn_addresses["ar_IQ"])
+    towns, abbr = set(locales["en_US"]["address"]["cities"]), set(locales["en_US"]["address"]["states_abbr"])
+    for a in drawn_addresses["en"]:
+        m = re.fullmatch(r"(.+), ([A-Z]{2}) \d{5}(-\d{4})?", a.split("\n")[-1])
+        assert m and m.group(1) in towns and m.group(2) in abbr, a
 
 
 # The place checks that the data build runs (tools/localedata/checks.py), on the shipped
@@ -491,6 +527,11 @@ FAULTS = [
     ("es_AR", "address", "building_number_formats", ["%####"], "numbers.house"),
     ("ar_SA", "person", "last_names", ["آل نهيان"], "surnames.own"),
     ("es_PE", "address", "street_name_formats", ["Calle Hidalgo"], "streets.own"),
+    ("kk_KZ", "address", "cities", ["Темиртау"], "towns.current"),
+    ("ro_MD", "address", "cities", ["Hryhoriopol"], "towns.current"),
+    ("bn_IN", "address", "cities", ["লোয়াবাদ"], "towns.region"),
+    ("en_IN", "person", "first_names", ["Ponnuthurai"], "first_names.own"),
+    ("vi_VN", "address", "secondary_address_formats", ["Phường %#"], "numbers.ward"),
 ]
 
 

@@ -252,7 +252,12 @@ FORMER = {
     "BY": "Светлогорск|Дятлово|Калинковичи|Новогрудок|Новополоцк|Полоцк|Бобруйск|Солігорськ|Логойск|Фаниполь"
           "|Новолукомль|Асіпоповічы|Городок|Червень|Вороново|Россоны|Коханово|Ошмяны|Круглое",
     "MN": "Улан Батор|Улан-Батор|Кобдо|Улясутай|Үлиәстай",
-    "KZ": "Целиноград|Акмола|Гурьев|Шевченко|Семипалатинск|Талды-Курган|Нұр-Сұлтан|Усть-Каменогорск",
+    "KZ": "Целиноград|Акмола|Гурьев|Шевченко|Семипалатинск|Талды-Курган|Нұр-Сұлтан|Усть-Каменогорск"
+          # Russian spellings of towns that have a Kazakh name.
+          "|Темиртау|Сарқант|Степногорск|Жетысай|Иссиқ|Урджар|Державинск|Индербор|Темирлановка|Саксаульский"
+          "|Иртышск|Фёдоровка|Осакаровка|Ленгер|Булаево|Шубарши|Емба|Байганин|Луговой",
+    # Moldovan towns under a Ukrainian or Russian form, or without their letters.
+    "MD": "Hryhoriopol|Chisinau|Kishinev|Grigoriopol'|Dubossary|Rybnitsa|Kamenka",
     "TJ": "Қӯрғонтеппа|Ленинобод|Курган-Тюбе|Сталинобод",
     "MA": "سلطات",
     "JP": "東京市|磐城市|湖東市",
@@ -281,6 +286,13 @@ DISTRICTS = {
 }
 
 
+# Towns of another region that the gazetteer files under the locale's own (a locale of a
+# language of part of a country takes that part's towns).
+OUTSIDE = {
+    "bn_IN": "লোয়াবাদ|মুরি|ধানবাদ|ঝরিয়া|সিন্দ্রি|বোকারো|রাঁচি|জামশেদপুর|চাস|দেওঘর|হাজারিবাগ|গিরিডি",
+}
+
+
 # ---------------------------------------------------------------------------------------
 # Streets and surnames of another country
 
@@ -303,6 +315,15 @@ STREET_MARKS = {
 SURNAME_MARKS = {
     "آل نهيان": "AE", "آل مكتوم": "AE", "آل ثاني": "QA", "آل سعود": "SA", "آل خليفة": "BH", "آل صباح": "KW",
     "البوسعيدي": "OM", "بوتفليقة": "DZ", "بنكيران": "MA", "بوعزيزي": "TN",
+}
+# First names that one country's naming marks as its own: the Tamil names of Sri Lanka
+# (compounds in -thurai, -ratnam, -pillai, -lingam, -rajah, -singam, -thamby, -nnappu) that a
+# column shared by India and Sri Lanka brings into India's list.
+FIRST_NAME_MARKS = {
+    "LK": r"^(\w+(thurai|ratnam|pillai|lingam|rajah|thamby|nnappu|singam|ampalam)|Kandiah|Ponniah|Selliah"
+          r"|Sinniah|Thambiah|Rasiah|Chelliah|Suppiah|Kanthiah|Murugesu|Karthigesu|Markandu|Muthukumaru|Thambu|Kanagasabai"
+          r"|Sathasivam|Thayaparan|Sritharan|Uthayakumar|Satheeskumar|Sivanesan|Aravinthan|Jeyakumar"
+          r"|Jeyakumari|Arulanantham|Arunasalam|Sellan|Selladurai|Kanapathipillai|Thambirajah|Elayathamby)$",
 }
 
 
@@ -335,6 +356,11 @@ def number_checks(code: str, addr: dict) -> list[tuple[str, str, bool]]:
     out.append(("numbers.floor", f"max {worst}", worst <= 60))
     # Grid addresses ("Calle 45 # 12-34") take the street's and the cross street's numbers
     # from the house numbers: the grids of the largest cities run to about 250.
+    # Numbered wards (Vietnamese "Phường 7") run to about 30 in the cities that number them.
+    wards = [m for f in addr.get("secondary_address_formats", []) + addr.get("street_address_formats", [])
+             for m in _max_number(f) if re.match(r"Phường\s*[0-9]*[%#]", f)]
+    if wards:
+        out.append(("numbers.ward", f"max {max(wards)}", max(wards) <= 30))
     grid = [f for f in addr.get("street_address_formats", []) if "{{building_number}}-{{building_number}}" in f]
     if grid:
         out.append(("numbers.grid", f"max {top}", top <= 250))
@@ -410,6 +436,12 @@ def script_checks(code: str, locale: dict) -> list[tuple[str, str, bool]]:
     sn = fields["last_names"]
     foreign = [s for s in sn if s in SURNAME_MARKS and SURNAME_MARKS[s] != cc]
     out.append(("surnames.own", _marks_fig(foreign), not foreign))
+    foreign = [n for n in fields["first_names"] for where, rx in FIRST_NAME_MARKS.items()
+               if where != cc and re.search(rx, n)]
+    out.append(("first_names.own", _marks_fig(foreign), not foreign))
+    outside = set(_split(OUTSIDE.get(code, "")))
+    elsewhere = [c for c in cities if c in outside]
+    out.append(("towns.region", _fig(len(cities) - len(elsewhere), len(cities), elsewhere), not elsewhere))
     out.extend(number_checks(code, locale["address"]))
     return out
 

@@ -447,8 +447,19 @@ LOCALE_OVERRIDES = {
     "sr_RS": dict(city_rename={"Сирмијум": "Сремска Митровица", "Лиг": "Љиг", "Општина Љиг": "Љиг",
                                "Општина Љубовија": "Љубовија", "Општина Пећинци": "Пећинци"}),
     # Astana again since 2022; Kazakh spellings where the gazetteer gives the Russian one.
+    # The gazetteer has no Kazakh alternate for these: its name is the Russian one.
     "kk_KZ": dict(city_rename={"Нұр-Сұлтан": "Астана", "Актөбе": "Ақтөбе", "Актау": "Ақтау", "Шалкар": "Шалқар",
-                               "Байқониур": "Байқоңыр"}),
+                               "Байқониур": "Байқоңыр", "Темиртау": "Теміртау", "Сарқант": "Сарқан",
+                               "Степногорск": "Степногор", "Жетысай": "Жетісай", "Иссиқ": "Есік", "Урджар": "Үржар",
+                               "Державинск": "Державин", "Индербор": "Индер", "Темирлановка": "Темірлан",
+                               "Саксаульский": "Сексеуіл", "Иртышск": "Ертіс", "Фёдоровка": "Федоров",
+                               "Осакаровка": "Осакаров", "Ленгер": "Ленгір", "Булаево": "Булаев",
+                               "Шубарши": "Шұбаршы", "Емба": "Ембі", "Байганин": "Байғанин"},
+                  # Lugovoy is Құлан, which the list already holds.
+                  drop_cities="Луговой"),
+    # Chișinău with its letters; Grigoriopol as Moldova writes it (the gazetteer gives the
+    # Ukrainian form for some towns on the left bank of the Dniester).
+    "ro_MD": dict(city_rename={"Chisinau": "Chișinău", "Hryhoriopol": "Grigoriopol"}),
     "mk_MK": dict(city_rename={"Святой Николе": "Свети Николе"}),
     "en_PH": dict(city_rename={"Paranaque City": "Parañaque City", "Paranaque": "Parañaque"}),
     "tg_TJ": dict(city_rename={"Қӯрғонтеппа": "Бохтар"}),
@@ -483,7 +494,11 @@ LOCALE_OVERRIDES = {
     "kn_IN": dict(admin1="19"),
     "ml_IN": dict(admin1="13"),
     "pa_IN": dict(admin1="23"),
-    "bn_IN": dict(admin1="28"),
+    # The gazetteer files a few towns of Jharkhand's coal belt under West Bengal.
+    "bn_IN": dict(admin1="28", drop_cities="লোয়াবাদ|মুরি|ধানবাদ|ঝরিয়া|সিন্দ্রি|বোকারো|রাঁচি|জামশেদপুর|চাস",
+                  extra_cities="জলপাইগুড়ি|কোচবিহার|বালুরঘাট|রায়গঞ্জ|ইংরেজবাজার|পুরুলিয়া|বাঁকুড়া|বিষ্ণুপুর"
+                               "|মেদিনীপুর|হলদিয়া|তমলুক|বারাসাত|ব্যারাকপুর|নৈহাটি|শ্রীরামপুর|উত্তরপাড়া|রানাঘাট"
+                               "|শান্তিপুর|কাটোয়া|কালনা|রামপুরহাট|আলিপুরদুয়ার|বারুইপুর|জঙ্গিপুর"),
     "hi_IN": dict(admin1="36 35 34 24 07 10 39 38 37 11",
                   # Renamed in 2018 and 2021.
                   city_rename={"इलाहाबाद": "प्रयागराज", "होशंगाबाद": "नर्मदापुरम"}),

@@ -423,7 +423,7 @@ LANGS["vi"] = dict(
     street_address_formats="{{building_number}} {{street_name}}|Số {{building_number}} {{street_name}}"
                            "|{{building_number}} {{street_name}}, {{secondary_address}}",
     building_number_formats="%|%#|%##|%#/%|%##/%#|%#A",
-    secondary_address_formats="Phường %|Phường %#|Căn hộ %0#",
+    secondary_address_formats="Phường %|Phường 1#|Phường 2%|Căn hộ %0#",
     company_formats="Công ty {{company_suffix}} {{last_name}}|Công ty {{company_suffix}} {{city}}|Tập đoàn {{last_name}}"
                     "|Công ty {{company_suffix}} Thương mại {{last_name}}|Công ty {{company_suffix}} Xây dựng {{last_name}}",
     company_suffixes="TNHH|TNHH|Cổ phần|TNHH MTV",
@@ -701,6 +701,10 @@ LANGS["ar_LY"] = dict(parent="ar", street_name_formats=_AR_STREET + (
 # Kolkata's streets, not Dhaka's.
 LANGS["bn_IN"] = dict(
     parent="bn",
+    # The names of the West Bengal lists are Hindu: the Muslim honorifics of Bangladesh
+    # (জনাব, বেগম) read wrong before them.
+    prefixes_male="শ্রী|শ্রী|শ্রীযুক্ত|ডা.",
+    prefixes_female="শ্রীমতী|শ্রীমতী|কুমারী|ডা.",
     street_name_formats="{{last_name}} {{street_suffix}}|{{first_name_male}} {{street_suffix}}|পার্ক স্ট্রিট"
                         "|চৌরঙ্গী রোড|রাসবিহারী অ্যাভিনিউ|বিধান সরণি|কলেজ স্ট্রিট|আচার্য জগদীশচন্দ্র বসু রোড"
                         "|শরৎ বসু রোড|রবীন্দ্র সরণি|যশোর রোড|বি টি রোড|গড়িয়াহাট রোড|এস এন ব্যানার্জি রোড"

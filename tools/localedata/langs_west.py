@@ -21,7 +21,7 @@ LANGS["en"] = dict(
     street_address_formats="{{building_number}} {{street_name}}|{{building_number}} {{street_name}}"
                            "|{{building_number}} {{street_name}} {{secondary_address}}",
     building_number_formats="%##|%###|%####|%#|%##",
-    secondary_address_formats="Apt. ###|Apt. %#|Suite %##|Unit %#|# %##",
+    secondary_address_formats="Apt. ###|Apt. %#|Suite %##|Unit %#|Apt. %##",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} {{company_suffix}}|{{last_name}} & {{last_name}}"
                     "|{{last_name}}, {{last_name}} and {{last_name}}|{{last_name}} {{company_suffix}}"
                     "|{{last_name}} Group|{{last_name}} Brothers|{{city}} {{company_suffix}}",
@@ -66,6 +66,15 @@ LANGS["en_GB"] = dict(
 
 LANGS["en_IN"] = dict(
     parent="en_GB",
+    # The name dictionary's column for India is shared with Sri Lanka: its Tamil names (the
+    # compounds in -thurai, -ratnam, -pillai, -lingam, -rajah, -thamby, the -iah and -u forms)
+    # are not Indian usage.
+    drop_first_names=r"^(\w+(thurai|ratnam|pillai|lingam|rajah|thamby|nnappu|durai|singam|ampalam)|Kandiah"
+                     r"|Ponniah|Selliah|Sinniah|Thambiah|Rasiah|Chelliah|Suppiah|Kanthiah|Murugesu|Karthigesu|Markandu"
+                     r"|Muthukumaru|Thambu|Kanagasabai|Sathasivam|Thayaparan|Sritharan|Uthayakumar|Satheeskumar"
+                     r"|Sivanesan|Aravinthan|Jeyakumar|Jeyakumari|Jeyarajah|Arulanantham|Arunasalam|Sellan"
+                     r"|Subramaniyam|Arumugan|Apputhurai|Mylvaganam|Saravanamuthu|Pathmanathan|Thevarajah"
+                     r"|Thirunavukkarasu|Vaithilingam|Suthakaran|Hendra)$",
     prefixes_male="Mr.|Mr.|Shri|Dr.",
     prefixes_female="Mrs.|Ms.|Smt.|Dr.",
     street_suffixes="Road|Road|Street|Marg|Nagar|Colony|Lane|Cross|Main Road",
@@ -660,9 +669,13 @@ LANGS["lb"] = dict(
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} & {{last_name}} {{company_suffix}}"
                     "|{{last_name}} & Fils {{company_suffix}}",
     company_suffixes="S.à r.l.|S.à r.l.|S.A.|SARL-S|S.C.S.",
-    jobs="Affekot|Architekt|Dokter|Infirmier|Enseignant|Ingenieur|Programméierer|Comptabel|Elektriker|Installateur"
-         "|Apdikter|Kach|Kellner|Bäcker|Polizist|Pompjee|Chauffeur|Verkeefer|Employé|Déierendokter|Journalist"
-         "|Fotograf|Psycholog|Economist|Mechaniker|Schräiner|Maurer|Bauer|Coiffeur|Zänndokter|Iwwersetzer",
+    # Luxembourgish titles; where the language borrows (Chauffer, Coiffer) in its own spelling.
+    jobs="Affekot|Architekt|Dokter|Krankepfleeger|Schoulmeeschter|Schoulmeeschtesch|Professer|Ingenieur"
+         "|Programméierer|Comptabel|Elektriker|Spengler|Apdikter|Kach|Kächin|Kellner|Bäcker|Metzler|Polizist"
+         "|Pompjee|Chauffer|Buschauffer|Verkeefer|Verkeeferin|Beamten|Bankbeamten|Déierendokter|Journalist"
+         "|Fotograf|Psycholog|Ekonomist|Mechaniker|Schräiner|Schlässer|Moler|Maurer|Steemetzer|Bauer|Wënzer"
+         "|Gäertner|Fëscher|Coiffer|Coiffeuse|Schouschter|Zänndokter|Iwwersetzer|Bréifdréier|Hiewan|Riichter"
+         "|Notaire|Zaldot|Paschtouer|Bibliothekar|Sekretärin",
 )
 
 # ---------------------------------------------------------------------------------------- Countries
