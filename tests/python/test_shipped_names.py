@@ -45,6 +45,10 @@ GENDERS = {
     ("Bjørn", "NO"): "m",
     ("Peter", "DK"): "m",
     ("Yuta", "JP"): "m",
+    ("Sidsel", "DK"): "f",
+    ("Sidsel", "NO"): "f",
+    ("Rizky", "ID"): "m",
+    ("José", "MX"): "m",
 }
 # The country with most bearers of a characteristic name comes first, and no country whose
 # list was copied from another one is among the first three.
@@ -62,14 +66,27 @@ COUNTRIES = {
 # Names the source had lost in these countries (it lists a name only where most of its
 # bearers live): Muhammad is the most given boys' name of England and Wales.
 PRESENT = [("Mohammed", "GB"), ("Muhammad", "GB"), ("Mohammed", "DE"), ("Bjørn", "NO"),
-           ("Bjørn", "DK"), ("Peter", "DK"), ("Karl", "SE")]
+           ("Bjørn", "DK"), ("Peter", "DK"), ("Karl", "SE"), ("José", "ES"), ("José", "MX"),
+           ("Jesús", "MX"), ("João", "BR"), ("Antônio", "BR"), ("António", "PT")]
 # Entries of the source's first-name field that are no first names in these countries:
 # kinship words ("mother of", "father of"), a Khmer kinship word, Arabic in presentation
 # forms, accents strewn over a name, a name cut before its particle or after an initial,
-# Vietnamese middle names, Chinese surnames, a nickname.
+# Vietnamese middle names, Chinese surnames, nicknames and pet names, English names in
+# China's pinyin list, the first syllable of a French name.
 ABSENT = [("ام", "EG"), ("ابو", "EG"), ("Um", "JO"), ("ام محمد", "JO"), ("បង", "KH"),
           ("ﺍﺣﻤﺪ", "EG"), ("Ähmëd", "EG"), ("Francisca De", "SV"), ("Jose A", "PR"),
-          ("Van", "VN"), ("Thi", "VN"), ("Wang", "CN"), ("Zhang", "CN"), ("Lupita", "MX")]
+          ("Van", "VN"), ("Thi", "VN"), ("Wang", "CN"), ("Zhang", "CN"), ("Lupita", "MX"),
+          ("Mafer", "MX"), ("Mary", "MX"), ("Paco", "ES"), ("Elaine", "CN"), ("Alisa", "CN"),
+          ("Cici", "CN"), ("So", "FR"), ("Sa", "FR"), ("Lolo", "EG"), ("Princess", "EG"),
+          ("فوفو", "SA")]
+# Spellings without the accent that Spanish and Portuguese always write: their bearers are
+# counted under the accented name, so the file has no row of its own for them there (a
+# look-up still finds José for Jose, since it ignores accents). Portuguese writes Jesus,
+# Catalan Maria, English Jose.
+UNACCENTED = [("Jose", "MX"), ("Jose", "ES"), ("Jesus", "MX"), ("Joao", "BR"),
+              ("Jose Luis", "ES"), ("Miguel Angel", "MX"), ("Antonio", "PT"), ("Maria", "MX")]
+ACCENT_RIGHT = [("Jesus", "PT"), ("Maria", "ES"), ("Maria", "BR"), ("Jose", "US"),
+                ("Luis", "MX")]
 
 
 @pytest.fixture(scope="module")
@@ -266,3 +283,11 @@ def test_bearers_within_population():
         assert total[c] <= n, (c, total[c])
     for c in ("SE", "NO", "DK", "JP"):
         assert total[c] >= 0.5 * people[c], (c, total[c])
+
+
+def test_one_row_per_accented_name():
+    pq = pytest.importorskip("pyarrow.parquet")
+    t = pq.read_table(NAMES, columns=["name", "country_code"]).to_pydict()
+    present = set(zip(t["name"], t["country_code"]))
+    assert not present & set(UNACCENTED), sorted(present & set(UNACCENTED))
+    assert set(ACCENT_RIGHT) <= present, sorted(set(ACCENT_RIGHT) - present)

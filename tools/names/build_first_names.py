@@ -24,7 +24,9 @@ Where the numbers come from (details in data/SOURCES.md):
   particles, fragments, ordinary words, nicknames, surnames, decorated spellings and Arabic
   presentation forms are dropped (a title before a name is cut off: Md Sumon is Sumon); lists
   copied into another country (Czech names in Iran, Portuguese in Mauritius, Indonesian in
-  Taiwan, Israeli in Palestine) are dropped there; Latin names in China must be pinyin.
+  Taiwan, Israeli in Palestine) are dropped there; Latin names in China must be pinyin of
+  one or two syllables. In Spanish- and Portuguese-speaking countries a name typed without
+  the accent its language always writes is the accented name (Jose is José, known.py).
 - Entries of no clear gender (world-wide male share between 30 % and 70 %) are kept only when
   nam_dict or known.py knows them: the source's first-name field also holds words and
   surnames.
@@ -382,7 +384,8 @@ def clean_name(n: str, c: str, namdict: dict) -> tuple[str | None, str]:
         letters = [ch for ch in n if ch.isalpha()]
         if len(letters) < 3 and n not in namdict and c not in SYLLABLE_COUNTRIES:
             return None, "too short"
-        if c in K.PINYIN_ONLY and not K.is_pinyin(n):
+        if c in K.PINYIN_ONLY and (not K.is_pinyin(n, K.PINYIN_MOST)
+                                   or n.casefold() in K.ENGLISH_AS_PINYIN):
             return None, "not pinyin"
         if c in K.VIETNAMESE_SPELLING_IN and K.VIETNAMESE_SPELLING.search(strip_accents(n).lower()):
             return None, "vietnamese"
@@ -417,6 +420,16 @@ def merge_spellings(weights: dict, key) -> dict:
         names.sort(key=lambda n: (-sum(weights[n]), n))
         total = [sum(weights[n][i] for n in names) for i in range(2)]
         out[names[0]] = total
+    return out
+
+
+def respell(weights: dict, spell) -> dict:
+    """Sums the weights of the names that `spell` writes alike under its spelling."""
+    out: dict[str, list[float]] = {}
+    for n in sorted(weights):
+        w = out.setdefault(spell(n), [0.0, 0.0])
+        w[0] += weights[n][0]
+        w[1] += weights[n][1]
     return out
 
 
@@ -499,6 +512,11 @@ def main() -> None:
             if mc == c and mn not in weights:
                 count = pops[c] * (2 * mrank + k) ** -s / z
                 weights[mn] = [count, 0.0] if mg == "m" else [0.0, count]
+        # Jose and José, Maria Joao and Maria João: one name, typed with and without the
+        # accents its language always writes
+        spell = K.accent_spelling(c, C.COUNTRIES[c][1])
+        if spell is not None:
+            weights = respell(weights, spell)
         if own_column:
             named = sum(sum(w) for w in weights.values())
             fill_and_blend(c, weights, namdict, dropped, FILL_SHARE * max(0.0, pops[c] - named))

@@ -68,8 +68,19 @@ PINYIN.update(["a", "o", "e", "ai", "ei", "ao", "ou", "an", "en", "ang", "eng", 
                "wang", "weng"])
 
 
-def is_pinyin(name: str) -> bool:
-    """Whether a Latin name splits into one to four pinyin syllables (Wei, Xiaoming, Zi-Han)."""
+# A Chinese given name is one or two characters, so its pinyin is one or two syllables
+# (Wei, Xiaoming, Zi-Han); English names that split into three (E-lai-ne, A-li-sa, Can-di-ce,
+# Su-si-e) are no pinyin names.
+PINYIN_MOST = 2
+# English names that split into two pinyin syllables, written here as they show in the
+# source's Chinese list: they are the English names picked for foreign websites, and none
+# is the pinyin of a usual Chinese name.
+ENGLISH_AS_PINYIN = {"cici", "demi", "tina", "leo", "ken", "ben", "lena"}
+
+
+def is_pinyin(name: str, most: int = 4) -> bool:
+    """Whether a Latin name splits into one to `most` pinyin syllables (Wei, Xiaoming,
+    Zi-Han)."""
     s = re.sub(r"[\s\-']", "", name.lower())
     if not s.isascii() or not s.isalpha():
         return False
@@ -81,7 +92,7 @@ def is_pinyin(name: str) -> bool:
         for j in range(i + 1, min(len(s), i + 6) + 1):
             if s[i:j] in PINYIN and (best[j] is None or best[j] > best[i] + 1):
                 best[j] = best[i] + 1
-    return best[len(s)] is not None and best[len(s)] <= 4
+    return best[len(s)] is not None and best[len(s)] <= most
 
 
 # --- genders the sources get wrong -------------------------------------------------------
@@ -107,6 +118,12 @@ GENDERS = {
     ("JP", "Yuta"): "m", ("JP", "Yuya"): "m", ("JP", "Hisanori"): "m", ("JP", "Tomoo"): "m",
     ("JP", "Yoshiya"): "m", ("JP", "Masaomi"): "m", ("JP", "Takeyuki"): "m",
     ("JP", "Hokuto"): "m", ("JP", "Fumiki"): "m",
+    # Sidsel is a Danish and Norwegian woman's name (Danmarks Statistik and SSB name
+    # statistics: women only); the source's split leans male.
+    ("DK", "Sidsel"): "f", ("NO", "Sidsel"): "f", ("SE", "Sidsel"): "f",
+    # Rizky ("God's gift, fortune") is an Indonesian man's name; women bear Rizki(a) and
+    # Rizka. The source's split is even.
+    ("ID", "Rizky"): "m", ("MY", "Rizky"): "m", ("BN", "Rizky"): "m", ("SG", "Rizky"): "m",
     # In the Gulf states Shiva is the Hindu name of the Indian communities, male.
     ("QA", "Shiva"): "m", ("AE", "Shiva"): "m", ("KW", "Shiva"): "m", ("OM", "Shiva"): "m",
     ("BH", "Shiva"): "m", ("SA", "Shiva"): "m",
@@ -168,3 +185,75 @@ def romanisation_key(name: str) -> str:
 
 
 ROMANISED_ONLY = {"UA", "BY"}  # countries whose names come romanised in several ways
+
+# --- accents a language always writes ----------------------------------------------------
+# Spanish and Portuguese spelling puts an accent on these names wherever they are written
+# (the accent follows from the stress rules, so no unaccented form is correct), but people
+# leave it out when typing: José and Jose are one name. In a Spanish- or Portuguese-speaking
+# country an unaccented spelling, alone or as a word of a compound name (Jose Luis, Maria
+# Joao), is counted as the accented name. Names whose unaccented form is correct in the
+# language are not here (Spanish Luis, Patricia, Sergio; Portuguese Jesus, Raul, Sofia).
+SPANISH_ACCENTED = [
+    "José", "Jesús", "Ángel", "Óscar", "Víctor", "César", "Raúl", "Héctor", "Iván", "Rubén",
+    "Adrián", "Álvaro", "Andrés", "Nicolás", "Sebastián", "Martín", "Julián", "Fabián",
+    "Tomás", "Joaquín", "Ramón", "Germán", "Simón", "Agustín", "Benjamín", "Valentín",
+    "Matías", "Elías", "Darío", "Efraín", "Saúl", "Moisés", "Josué", "Noé", "Aarón",
+    "Hernán", "Damián", "Máximo", "Néstor", "Félix", "Lázaro", "René", "Cristóbal", "Fermín",
+    "María", "Lucía", "Sofía", "Rocío", "Mónica", "Verónica", "Angélica", "Ángela",
+    "Bárbara", "Belén", "Inés", "Fátima", "Jazmín", "Génesis", "Débora", "Salomé",
+    "Estefanía", "Rosalía", "Lía", "África", "Ascensión", "Concepción", "Asunción",
+    "Encarnación", "Ángeles",
+]
+PORTUGUESE_ACCENTED = [
+    "José", "João", "Conceição", "Gonçalo", "Sebastião", "Estêvão", "Cristóvão", "Inês",
+    "Luís", "André", "Simão", "Tomás", "César", "Fábio", "Flávio", "Márcio", "Sérgio",
+    "Mário", "Júlio", "Lúcio", "Hélio", "Rogério", "Maurício", "Fabrício", "Vinícius",
+    "Cássio", "Otávio", "Cláudia", "Patrícia", "Márcia", "Letícia", "Natália", "Lúcia",
+    "Júlia", "Tânia", "Vânia", "Sílvia", "Cecília", "Amélia", "Glória", "Fátima", "Célia",
+    "Flávia", "Lívia", "Débora", "Bárbara", "Ângela", "Valéria", "Emília", "Marília",
+    "Vitória", "Assunção", "Graça",
+]
+# Portugal and the African countries write these with an acute accent, Brazil with a
+# circumflex (António, Antônio); Vítor and Rúben are Portugal's spellings.
+PORTUGUESE_ACCENTED_PT = ["António", "Mónica", "Sónia", "Vítor", "Rúben"]
+PORTUGUESE_ACCENTED_BR = ["Antônio", "Mônica", "Sônia", "Thaís"]
+# Unaccented spellings that are right in another language of the country: Maria is the
+# Catalan and Basque form of María in Spain.
+ACCENT_KEPT = {"ES": {"Maria"}}
+
+
+def _accent_table(names: list[str]) -> dict[str, str]:
+    import unicodedata
+
+    def bare(s: str) -> str:
+        return "".join(ch for ch in unicodedata.normalize("NFD", s)
+                       if unicodedata.category(ch) != "Mn").casefold()
+
+    return {bare(n): n for n in names}
+
+
+def accent_spelling(country: str, voice: str):
+    """The function that writes a name of `country` with the accents its language always
+    writes (None for a country of another language); `voice` is the country's Latin voice."""
+    if voice.startswith("es"):
+        table = _accent_table(SPANISH_ACCENTED)
+    elif voice == "pt-br":
+        table = _accent_table(PORTUGUESE_ACCENTED + PORTUGUESE_ACCENTED_BR)
+    elif voice == "pt":
+        table = _accent_table(PORTUGUESE_ACCENTED + PORTUGUESE_ACCENTED_PT)
+    else:
+        return None
+    kept = ACCENT_KEPT.get(country, set())
+
+    def spell(name: str) -> str:
+        if name in kept:
+            return name
+        parts = re.split(r"([ \-])", name)
+        out = []
+        for p in parts:
+            fixed = table.get(p.casefold()) if p.isascii() else None
+            # only a capitalised word is a name: leave "JOSE" and "jose" as they are typed
+            out.append(fixed if fixed and p[:1].isupper() and p[1:].islower() else p)
+        return "".join(out)
+
+    return spell

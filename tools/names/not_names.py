@@ -94,6 +94,26 @@ NICKNAMES = {
     "princesa", "bebe", "bebé", "güera", "güero", "guera", "guero", "mami",
     "papi", "tia", "tio", "tía", "tío", "abuela", "abuelo", "mama", "papa", "mamá", "papá",
 }
+# Short forms that Spanish speakers use for a name but do not register: Mary for María,
+# Gaby for Gabriela, Paco and Paqui for Francisco and Francisca, Javi for Javier,
+# Loli for Dolores, Pepe for José, Manolo for Manuel, Rafa for Rafael, Kike for Enrique,
+# Conchi for Concepción, Pili for Pilar, Charo for Rosario, Montse for Montserrat. Mary is
+# a registered name in English-speaking countries, so these apply in Spanish-speaking ones.
+SPANISH_NICKNAMES = {
+    "mary", "gaby", "paco", "paqui", "javi", "loli", "pepe", "manolo", "rafa", "kike",
+    "quique", "conchi", "pili", "charo", "montse",
+}
+# Pet names typed in Arab countries, in Latin letters and in Arabic (Lolo, Shosho, Tota,
+# Fofo, Mero, Dody, Nona: doubled syllables of Layla, Shaimaa, Fatma, Amira ...), and the
+# English word Princess.
+ARAB_PET_NAMES = {
+    "lolo", "shosho", "soso", "tota", "toto", "fofo", "mero", "dody", "nona", "koko", "zizo",
+    "bebo", "princess", "لولو", "شوشو", "توتا", "توتو", "فوفو", "ميرو", "نونا", "ديدي", "زيزو",
+    "بيبو", "كوكو",
+}
+# The first syllable of a French name cut off (So for Sophie, Sa for Sarah, Cé for Céline).
+FRENCH_FRAGMENTS = {"so", "sa", "cé"}
+FRENCH_COUNTRIES = {"FR", "BE", "CH", "LU"}
 # Malay and Indonesian kinship words (mother, older and younger sibling, girl, brother).
 MALAY_KIN = {"bunda", "mas", "neng", "umi", "dek", "adek", "kak", "abang", "bang", "teh"}
 MALAY_COUNTRIES = {"ID", "MY", "BN", "SG", "TW"}
@@ -154,6 +174,8 @@ def reason(name: str, country: str) -> str | None:
         return None
     if key in WHOLE_NAMES:
         return None
+    if key in ARAB_PET_NAMES and country in ARAB_COUNTRIES:
+        return "nickname"
     if script == "ARABIC":
         if key in ARABIC_KIN or words[0] in ARABIC_KIN or key in ARABIC_WORDS:
             return "kinship word" if key in ARABIC_KIN or words[0] in ARABIC_KIN else "word"
@@ -191,6 +213,10 @@ def reason(name: str, country: str) -> str | None:
     if country in CHINESE_COUNTRIES and key in CHINESE_PREFIXES:
         return "particle"
     if key in NICKNAMES and (country in SPANISH_COUNTRIES or country == "US"):
+        return "nickname"
+    if key in FRENCH_FRAGMENTS and country in FRENCH_COUNTRIES:
+        return "fragment"
+    if key in SPANISH_NICKNAMES and country in SPANISH_COUNTRIES:
         return "nickname"
     if key == "vicky" and country in ("IN", "BD", "LK"):
         return "nickname"
