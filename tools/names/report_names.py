@@ -131,28 +131,24 @@ class Checks:
     def letters(self) -> None:
         import letters as L
 
-        res = self.share_where(lambda n, c: bool(L.foreign_letters(n, c)))
-        worst = sorted(res.items(), key=lambda x: -x[1][0])
-        over = [(c, s, ex) for c, (s, ex) in worst if s > LETTERS_GOAL]
-        allm = sum(s * self.total[c] for c, (s, _) in res.items()) / sum(self.total.values())
-        self.out(f"letters: {allm:.2%} of bearers in names with letters foreign to their "
-                 f"country; {len(over)} countries above {LETTERS_GOAL:.1%} (goal: none)")
-        for c, s, ex in over[:15]:
-            self.out(f"    {c} {s:.2%} {' '.join(ex)}")
-        self.goal(not over, "letters")
+        self.share_goal("letters", lambda n, c: bool(L.foreign_letters(n, c)), LETTERS_GOAL,
+                        "in names with letters foreign to their country")
 
     def not_names(self) -> None:
         import not_names as NN
 
-        res = self.share_where(lambda n, c: NN.reason(n, c) is not None)
-        over = sorted(((c, s, ex) for c, (s, ex) in res.items() if s > NOT_NAMES_GOAL),
-                      key=lambda x: -x[1])
+        self.share_goal("not names", lambda n, c: NN.reason(n, c) is not None, NOT_NAMES_GOAL,
+                        "in entries that are not first names")
+
+    def share_goal(self, name: str, flagged, goal: float, what: str) -> None:
+        """Countries whose share of bearers in flagged names is above the goal, worst first."""
+        res = self.share_where(flagged)
+        over = sorted(((c, s, ex) for c, (s, ex) in res.items() if s > goal), key=lambda x: -x[1])
         allm = sum(s * self.total[c] for c, (s, _) in res.items()) / sum(self.total.values())
-        self.out(f"not names: {allm:.2%} of bearers in entries that are not first names; "
-                 f"{len(over)} countries above {NOT_NAMES_GOAL:.1%} (goal: none)")
+        self.out(f"{name}: {allm:.2%} of bearers {what}; {len(over)} countries above {goal:.1%} (goal: none)")
         for c, s, ex in over[:15]:
             self.out(f"    {c} {s:.2%} {' '.join(ex)}")
-        self.goal(not over, "not names")
+        self.goal(not over, name)
 
     def top(self, c: str, per_gender: int) -> dict[str, float]:
         out = {}
