@@ -56,9 +56,9 @@ std::string read_file(const std::string& path) {
 
 // ---------------------------------------------------------------- resolution
 
-// The locales tried in turn for a list: the code as given, then the two
-// fallbacks (a code equal to one of them is simply tried twice).
-constexpr std::array<std::string_view, 3> FALLBACKS = {"en_US"sv, "en"sv};
+// The locales tried in turn for a list after the code as given (the index
+// visits a locale met again only once).
+constexpr std::array<std::string_view, 2> FALLBACKS = {"en_US"sv, "en"sv};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 8> ALIASES = {{
     {"city_name", "cities"},
