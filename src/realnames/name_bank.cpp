@@ -412,7 +412,9 @@ struct NameBank::Sounds {
   SoundViews views;
 };
 
-struct BankBuilder::State {
+// The build gathers the pairs, members and transcriptions as SoundSource
+// holds them, and hands that part of itself to the bank when it is done.
+struct BankBuilder::State : SoundSource {
   NameBank bank;
 
   // Pools as rows come: of each country (at country * 2 + female) and the
@@ -420,13 +422,7 @@ struct BankBuilder::State {
   std::vector<Pool> country_pools;
   Pool common_pools[2];
 
-  // (country, name) pairs and the other phonetic-group entries (chained by
-  // pair), as SoundSource describes them.
-  using Pair = SoundSource::Pair;
-  using Member = SoundSource::Member;
-  std::vector<Pair> pairs;
-  std::vector<Member> members;
-  std::vector<CountryId> member_country;
+  // The next member of each phonetic-group member's chain (by pair).
   std::vector<std::uint32_t> next_member;
   // (key, country) entries: the bank's own, with `ipa` for now a pair's
   // number (the transcription of its first row) or, with OWN_IPA set, a
@@ -434,8 +430,6 @@ struct BankBuilder::State {
   std::vector<KeyCountry> entries;
   std::vector<KeyId> entry_key;
   static constexpr std::uint32_t OWN_IPA = KeyCountry::OWN_IPA;
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> own_ipa;  // (begin, size) in ipa_text
-  std::string ipa_text;
 
   // Finding a row's pair and entries. Names files come grouped by country:
   // while every country's rows form one run, a name's or key's latest pair or
@@ -574,10 +568,6 @@ struct BankBuilder::State {
     }
     for (std::size_t i = 0; i < echo.frequency_sums; ++i) *echo.by_frequency[i] = sums[i];
     for (std::size_t i = 0; i < echo.share_sums; ++i) *echo.by_share[i] = sums[6 + i];
-  }
-
-  std::string_view ipa_at(std::uint64_t begin, std::uint32_t size) const {
-    return std::string_view(ipa_text).substr(begin, size);
   }
 
   // Returns the sum it added to.
@@ -1016,24 +1006,16 @@ NameBank BankBuilder::State::finish() {
   // The rows and phonetic groups wait for the first same-sounding search;
   // what would make them fail is checked now. Offsets into the character
   // arrays have 32 bits.
-  {
-    SoundSource source;
-    source.key_length.resize(key_count);
-    for (std::size_t k = 0; k < key_count; ++k) {
-      source.key_length[k] = static_cast<std::uint32_t>(count_chars(b.keys[static_cast<KeyId>(k)]));
-    }
-    for (const Pair& pair : pairs) source.ascii_size += source.key_length[pair.ascii];
-    // Every transcription the bank holds is in ipa_text, each once.
-    source.ipa_size = count_chars(ipa_text);
-    if (std::max(source.ascii_size, source.ipa_size) > UINT32_MAX) fail("names file: too many characters");
-    release(next_member);
-    source.pairs = std::move(pairs);
-    source.members = std::move(members);
-    source.member_country = std::move(member_country);
-    source.own_ipa = std::move(own_ipa);
-    source.ipa_text = std::move(ipa_text);
-    b.keep_for_sounds(std::move(source));
+  key_length.resize(key_count);
+  for (std::size_t k = 0; k < key_count; ++k) {
+    key_length[k] = static_cast<std::uint32_t>(count_chars(b.keys[static_cast<KeyId>(k)]));
   }
+  for (const Pair& pair : pairs) ascii_size += key_length[pair.ascii];
+  // Every transcription the bank holds is in ipa_text, each once.
+  ipa_size = count_chars(ipa_text);
+  if (std::max(ascii_size, ipa_size) > UINT32_MAX) fail("names file: too many characters");
+  release(next_member);
+  b.keep_for_sounds(std::move(static_cast<SoundSource&>(*this)));
 
   // Each key's (key, country) entries by country: placed by key in the order
   // made, which is by country when every country's rows come together
