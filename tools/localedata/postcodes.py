@@ -269,6 +269,11 @@ def _fill(pattern: str, rng) -> str:
                    else ch for ch in pattern).upper()
 
 
+def _all_valid(pattern: str, rng, valid) -> bool:
+    """Whether every one of 40 codes filled in from the pattern is valid."""
+    return all(valid(_fill(pattern, rng)) for _ in range(40))
+
+
 def examples_templates(meta: dict) -> list[str]:
     out = []
     for ex in (e.strip() for e in meta.get("zipex", "").split(",")):
@@ -283,9 +288,6 @@ def from_prefixes(cc: str, prefixes: list[str], templates: list[str], valid) -> 
     """One pattern per prefix and template, widened to equal shares, kept when every code it
     makes is valid; a pattern that makes some invalid codes is split by its next digit."""
     rng = seeded("postcode-fill", cc)
-
-    def ok(pat):
-        return all(valid(_fill(pat, rng)) for _ in range(40))
 
     out = []
     for tpl in templates:
@@ -306,7 +308,7 @@ def from_prefixes(cc: str, prefixes: list[str], templates: list[str], valid) -> 
             while todo and depth <= 2:
                 nxt = []
                 for q in todo:
-                    if ok(q):
+                    if _all_valid(q, rng, valid):
                         out.append(q)
                     elif depth < 2:
                         nxt += [w for w in _widen(q) if w != q]
@@ -322,9 +324,6 @@ def from_examples(cc: str, meta: dict, valid) -> list[str]:
     examples = [e.strip() for e in meta.get("zipex", "").split(",") if e.strip()]
     lead_zero = any(ex[0] == "0" for ex in examples)
 
-    def ok(pat):
-        return all(valid(_fill(pat, rng)) for _ in range(40))
-
     good = []
     for ex in examples:
         digits = [i for i, ch in enumerate(ex) if ch.isdigit()]
@@ -336,7 +335,7 @@ def from_examples(cc: str, meta: dict, valid) -> list[str]:
             pat = "".join(chars)
             if keep == 0 and not lead_zero:
                 pat = pat.replace("#", "%", 1)
-            if ok(pat):
+            if _all_valid(pat, rng, valid):
                 good.append(pat)
                 break
     return list(dict.fromkeys(good))
