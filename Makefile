@@ -59,10 +59,12 @@ install: venv
 demo: install
 	$(VPY) examples/demo.py
 
-test-cpp: venv
+# The C++ tests write their Parquet fixtures with pyarrow, through the interpreter
+# named by PYTHON: the environment's, which has it.
+test-cpp: test-setup
 	$(CMAKE) -S . -B $(BUILD) -G Ninja -DVANTOR_BUILD_PYTHON=OFF
 	$(CMAKE) --build $(BUILD) -j $(JOBS)
-	$(CTEST) --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	PYTHON=$(VPY) $(CTEST) --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Run from tests/ so that the source tree's vantor/ (which has no built module)
 # does not shadow the installed package.

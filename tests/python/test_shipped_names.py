@@ -70,7 +70,7 @@ PRESENT = [("Mohammed", "GB"), ("Muhammad", "GB"), ("Mohammed", "DE"), ("Bjørn"
            ("Jesús", "MX"), ("João", "BR"), ("Antônio", "BR"), ("António", "PT")]
 # Entries of the source's first-name field that are no first names in these countries:
 # kinship words ("mother of", "father of"), a Khmer kinship word, Arabic in presentation
-# forms, accents strewn over a name, a name cut before its particle or after an initial,
+# forms and teknonyms typed as one word, "unknown", accents strewn over a name, a name cut before its particle or after an initial,
 # Vietnamese middle names, Chinese surnames, nicknames and pet names, English names in
 # China's pinyin list, the first syllable of a French name.
 ABSENT = [("ام", "EG"), ("ابو", "EG"), ("Um", "JO"), ("ام محمد", "JO"), ("បង", "KH"),
@@ -78,7 +78,7 @@ ABSENT = [("ام", "EG"), ("ابو", "EG"), ("Um", "JO"), ("ام محمد", "JO"
           ("Van", "VN"), ("Thi", "VN"), ("Wang", "CN"), ("Zhang", "CN"), ("Lupita", "MX"),
           ("Mafer", "MX"), ("Mary", "MX"), ("Paco", "ES"), ("Elaine", "CN"), ("Alisa", "CN"),
           ("Cici", "CN"), ("So", "FR"), ("Sa", "FR"), ("Lolo", "EG"), ("Princess", "EG"),
-          ("فوفو", "SA")]
+          ("فوفو", "SA"), ("ابومحمد", "SA"), ("مجهول", "EG")]
 # Spellings without the accent that Spanish and Portuguese always write: their bearers are
 # counted under the accented name, so the file has no row of its own for them there (a
 # look-up still finds José for Jose, since it ignores accents). Portuguese writes Jesus,
@@ -291,3 +291,36 @@ def test_one_row_per_accented_name():
     present = set(zip(t["name"], t["country_code"]))
     assert not present & set(UNACCENTED), sorted(present & set(UNACCENTED))
     assert set(ACCENT_RIGHT) <= present, sorted(set(ACCENT_RIGHT) - present)
+
+
+# Native names and the Latin form their country gives them (its passports' system, or the
+# spelling its people type most), where a letter-by-letter reading is wrong: Dimit'r,
+# TaiLang for 智子, mhmd for محمد, msh for משה.
+NATIVE = [("UA", "Микола", "Mykola"), ("UA", "Ольга", "Olha"), ("BY", "Сяргей", "Siarhei"),
+          ("MK", "Билјана", "Biljana"), ("MK", "Ѓорѓи", "Gjorgji"), ("GR", "Γιώργος", "Giorgos"),
+          ("BG", "Димитър", "Dimitar"), ("BG", "Христо", "Hristo"), ("RU", "Игорь", "Igor"),
+          ("JP", "智子", "Tomoko"), ("IL", "משה", "Moshe"), ("EG", "محمد", "Mohamed"),
+          ("SA", "محمد", "Muhammad")]
+
+
+def test_names_in_the_script_their_country_writes():
+    """Ukraine, Belarus and North Macedonia have their names in Cyrillic; romanised Greek
+    and Bulgarian names count towards the native spelling; a Hebrew name sounds like its
+    Latin spelling."""
+    pq = pytest.importorskip("pyarrow.parquet")
+    t = pq.read_table(NAMES, columns=["name", "name_ascii", "country_code", "frequency",
+                                      "kalvo_ipa"]).to_pydict()
+    rows = list(zip(t["country_code"], t["name"], t["name_ascii"], t["frequency"],
+                    t["kalvo_ipa"]))
+    ascii_of = {(c, n): a for c, n, a, _, _ in rows}
+    assert [ascii_of.get((c, n)) for c, n, _ in NATIVE] == [a for _, _, a in NATIVE]
+    latin = {}
+    for c, n, _, f, _ in rows:
+        if c in ("UA", "BY", "MK", "GR", "BG"):
+            share = latin.setdefault(c, [0.0, 0.0])
+            share[n.isascii()] += f
+    assert {c: v[1] for c, v in latin.items() if c in ("UA", "BY", "MK")} == {
+        "UA": 0.0, "BY": 0.0, "MK": 0.0}
+    assert all(latin[c][1] < 0.2 * sum(latin[c]) for c in ("GR", "BG")), latin
+    ipa = {(c, n): i for c, n, _, _, i in rows}
+    assert ipa[("IL", "משה")] == ipa[("IL", "Moshe")] != ""

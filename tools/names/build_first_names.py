@@ -1,6 +1,6 @@
 """Build data/first_names.parquet: real first names by country and gender.
 
-    pip install -r tools/names/requirements.txt      # and: apt-get install espeak-ng libicu-dev
+    pip install -r tools/names/requirements.txt   # and: apt-get install espeak-ng libicu-dev mecab-ipadic
     python3 tools/names/build_first_names.py [--out data/first_names.parquet] [--engine DIR]
 
 One row per (country, gender, name), in the order country, gender, frequency (highest first),
@@ -43,11 +43,16 @@ Where the numbers come from (details in data/SOURCES.md):
   United States, whose source counts lean Spanish-speaking, counts move halfway towards
   nam_dict's frequency classes (fill_and_blend).
 - Countries that only nam_dict covers: its frequency digits, turned into population shares
-  (sources.namdict_weight), times the population; romanisations of one Cyrillic name are
-  one name (Ukraine, Belarus); unaccented Greek names are their accented form.
+  (sources.namdict_weight), times the population; Ukraine's, Belarus's and North
+  Macedonia's romanised names are written in Cyrillic (cyrillic.py).
+- Greece and Bulgaria: Latin names that romanise a native name count towards it
+  (romanise.py); unaccented Greek names are their accented form.
 - country_share: a row's count divided by the total count of its country's rows.
-- name_ascii: anyascii; phonetic: Metaphone (jellyfish) of name_ascii; kalvo_ipa: espeak-ng in
-  the language of the name's script in that country (countries.py), normalised by ipa.py.
+- name_ascii: the country's own Latin form where a letter-by-letter reading is wrong (Greek,
+  Bulgarian, the dictionary's Cyrillic names, Japanese kanji by their reading, Arabic and
+  Hebrew by a written table: romanise.py), else anyascii; phonetic: Metaphone (jellyfish) of
+  name_ascii; kalvo_ipa: espeak-ng in the language of the name's script in that country
+  (countries.py), normalised by ipa.py.
 """
 
 from __future__ import annotations
@@ -65,10 +70,12 @@ import numpy as np
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 import countries as C  # noqa: E402
+import cyrillic as CY  # noqa: E402
 import ipa as IPA  # noqa: E402
 import known as K  # noqa: E402
 import letters as L  # noqa: E402
 import not_names as NN  # noqa: E402
+import romanise as R  # noqa: E402
 import sources  # noqa: E402
 
 REPO = Path(__file__).resolve().parents[2]
@@ -438,6 +445,43 @@ def greek_key(n: str) -> str:
     return strip_accents(n).lower() if script_of(n) == "GREEK" else n
 
 
+# Countries whose language is written in another script, where the source holds most names
+# romanised (Dimitris beside Δημήτρης; Greece 71 %, Bulgaria 63 % of bearers), with that
+# script. Not Russia or Kazakhstan, where romanised rows are a minority and carry the
+# spellings people look names up by (Dmitriy, Dmitry, Dmitri: a native row has one Latin
+# form), nor Serbia, which writes both scripts, nor Cyprus, whose Turkish is written in Latin.
+ROMANISED_IN = {"GR": "GREEK", "BG": "CYRILLIC"}
+
+
+def fold_romanised(weights: dict, c: str, script: str, moved: dict) -> dict:
+    """Counts a Latin name that romanises a native name of the same country and gender
+    towards the native one (Dimitris, Dimitrios and Giorgos are Δημήτρης, Δημήτριος and
+    Γιώργος; George stays Latin). Only native names that get a row of that gender take
+    weight; of several, the most frequent."""
+    out = {n: list(w) for n, w in weights.items()}
+    latin = [n for n in out if script_of(n) == "LATIN"]
+    before = sum(sum(out[n]) for n in latin)
+    total = sum(sum(w) for w in out.values())
+    native = [n for n in out if script_of(n) == script]
+    for g in range(2):
+        index: dict[str, str] = {}
+        # the native names that get a row of this gender (at most PER_GENDER of them)
+        takers = [n for n in native
+                  if out[n][g] > 0 and out[n][g] >= MIN_GENDER_SHARE * sum(out[n])]
+        for n in sorted(takers, key=lambda x: (-out[x][g], x))[:PER_GENDER]:
+            for key in R.spellings(n, script):
+                index.setdefault(key, n)
+        for n in latin:
+            target = index.get(R.fold(n))
+            if target is not None and out[n][g] > 0:
+                out[target][g] += out[n][g]
+                out[n][g] = 0.0
+    out = {n: w for n, w in out.items() if sum(w) > 0}
+    after = sum(sum(out[n]) for n in latin if n in out)
+    moved[c] = (before / total, after / total)
+    return out
+
+
 def namdict_split(entry, ci: int) -> tuple[float, float]:
     m = f = 0.0
     for mark, digits in entry.marks.items():
@@ -479,6 +523,7 @@ def main() -> None:
                 per_country[c].append((n, r))
 
     dropped = collections.Counter()
+    latin_moved: dict[str, tuple[float, float]] = {}
     rows = []  # (country, gender, name, count)
     for c in sorted(per_country):
         cand = sorted(per_country[c], key=lambda x: (x[1], x[0]))
@@ -522,29 +567,56 @@ def main() -> None:
             fill_and_blend(c, weights, namdict, dropped, FILL_SHARE * max(0.0, pops[c] - named))
         if c in ("GR", "CY"):
             weights = merge_spellings(weights, greek_key)
+        if c in ROMANISED_IN:
+            weights = fold_romanised(weights, c, ROMANISED_IN[c], latin_moved)
         for g_i, g in enumerate("mf"):
             kept = [(w[g_i], n) for n, w in weights.items()
                     if w[g_i] > 0 and w[g_i] >= MIN_GENDER_SHARE * sum(w)]
             best = sorted(kept, key=lambda x: (-x[0], x[1]))[: args.per_gender]
             rows.extend((c, g, n, wt) for wt, n in best)
     print("dropped entries:", dict(dropped.most_common()), file=sys.stderr)
+    for c, (before, after) in sorted(latin_moved.items()):
+        print(f"{c}: bearers on Latin rows {before:.1%} before the romanised names were "
+              f"counted towards their native spelling, {after:.1%} after", file=sys.stderr)
+    from anyascii import anyascii
+    import jellyfish
 
     # --- countries from nam_dict only ---------------------------------------------------
+    ascii_of: dict[tuple[str, str], str] = {}
+    unspelt: dict[str, list[str]] = {}
     for c in sorted(C.NAMDICT_ONLY):
         ci = C.NAMDICT_COLUMNS.index(C.NAMDICT_ONLY[c])
         weights = {}
+        romanised: dict[str, dict[str, float]] = collections.defaultdict(dict)
         for n, e in namdict.items():
             m, f = namdict_split(e, ci)
             if m + f <= 0:
                 continue
+            roman = n
+            if c in CY.COUNTRIES:
+                # the dictionary romanises these countries' names; their people write
+                # them in Cyrillic
+                n = CY.native(c, n)
+                if n is None:
+                    unspelt.setdefault(c, []).append(roman)
+                    continue
             name, _ = clean_name(n, c, namdict)
             if name is None:
                 continue
             w = weights.setdefault(name, [0.0, 0.0])
             w[0] += m
             w[1] += f
-        if c in K.ROMANISED_ONLY:
-            weights = merge_spellings(weights, K.romanisation_key)
+            if c in CY.COUNTRIES:
+                romanised[name][roman] = m + f
+        for name, spellings in romanised.items():
+            # the Latin form is the spelling nearest to the country's own romanisation
+            # (Mykola, not Nikolai; Viktoriya, not Victoria), else the most frequent one,
+            # English spelling before German (Natalya, Natalja)
+            own = CY.latin(c, name)
+            best = min(spellings, key=lambda x: (
+                jellyfish.levenshtein_distance(x, own) if own else 0, -spellings[x],
+                any(t in x for t in ("j", "w", "sch")), x))
+            ascii_of[(c, name)] = anyascii(best)
         total = sum(sum(w) for w in weights.values())
         # the digits are shares of the people; where they add up to more than 90 % of the
         # country, the classes are read as relative only
@@ -554,6 +626,9 @@ def main() -> None:
                     if w[g_i] > 0 and w[g_i] >= MIN_GENDER_SHARE * sum(w)]
             best = sorted(kept, key=lambda x: (-x[0], x[1]))[: args.per_gender]
             rows.extend((c, g, n, wt) for wt, n in best)
+    for c, names in sorted(unspelt.items()):
+        print(f"{c}: {len(names)} romanised entries with no Cyrillic spelling we are sure "
+              f"of, left out: {' '.join(sorted(names))}", file=sys.stderr)
 
     # --- shares ---------------------------------------------------------------------------
     ctotal = collections.defaultdict(float)
@@ -562,8 +637,11 @@ def main() -> None:
     rows.sort(key=lambda r: (r[0], r[1], -r[3], r[2]))
 
     # --- ASCII, metaphone, IPA ----------------------------------------------------------
-    from anyascii import anyascii
-    import jellyfish
+    readings = pick_readings(rows, R.given_name_readings())
+    respelt = latin_forms(rows, ascii_of, readings)
+    for what, (done, total) in sorted(respelt.items()):
+        print(f"ASCII forms of {what}: {done / total:.1%} of bearers from a reading or a "
+              f"written romanisation, the rest letter by letter", file=sys.stderr)
 
     esp = IPA.Espeak()
     cache: dict[tuple[str, str], str] = {}
@@ -571,17 +649,29 @@ def main() -> None:
                            "country_share", "phonetic", "kalvo_ipa")}
     no_voice = collections.Counter()
     for c, g, n, w in rows:
-        ascii_form = anyascii(n).strip()
+        ascii_form = ascii_of.get((c, n)) or R.national(n, c) or anyascii(n).strip()
         phon = jellyfish.metaphone(ascii_form) if ascii_form else ""
         key = (c, n)
         if key not in cache:
             sc = script_of(n)
             voice = C.script_voice(c, sc) if sc else None
+            if c == "BY" and sc == "CYRILLIC" and set(n.lower()) & set("ищъ"):
+                # a Russian form: the Belarusian voice cannot read the letters Belarusian
+                # lacks and spells them out
+                voice = "ru"
             text = ""
-            if voice and esp.has_voice(voice):
+            if sc == "HEBREW" and key in ascii_of:
+                # the Hebrew voice reads consonants only (משה mʃʔ): read the name's usual
+                # Latin spelling the way the country's Latin names are read, so that משה and
+                # Moshe sound alike
+                text = esp.transcribe(ascii_form, C.script_voice(c, "LATIN"))
+            elif voice and esp.has_voice(voice):
                 text = esp.transcribe(n, voice)
             else:
                 no_voice[(c, sc, voice)] += 1
+            if not text and sc == "CJK" and c == "JP" and n in readings:
+                # espeak-ng cannot read kanji, but reads the name's kana reading
+                text = esp.transcribe(readings[n], "ja")
             if not text and sc == "CJK" and c in ("CN", "TW", "SG", "MY") and ascii_form:
                 # espeak-ng's Mandarin dictionary lacks many characters: read the pinyin
                 text = esp.transcribe(ascii_form.lower(), "cmn-latn-pinyin")
@@ -611,6 +701,60 @@ def main() -> None:
         sys.exit(1)
     new.replace(target)
     print(f"all goals met: wrote {target}", file=sys.stderr)
+
+
+def pick_readings(rows: list, readings: dict) -> dict[str, str]:
+    """The reading of each Japanese name in kanji: of the dictionary's readings, the one
+    whose Latin spelling Japan's Latin rows hold most (智子 is Tomoko far more often than
+    Satoko, which the dictionary rates first), else the dictionary's first."""
+    latin = collections.defaultdict(float)
+    for c, g, n, w in rows:
+        if c == "JP" and script_of(n) == "LATIN":
+            latin[n] += w
+    picked = {}
+    for c, g, n, w in rows:
+        if c == "JP" and n in readings and n not in picked:
+            options = readings[n]
+            picked[n] = max(options, key=lambda r: (latin.get(R.hepburn(r), 0.0),
+                                                    -options.index(r)))
+    return picked
+
+
+def latin_forms(rows: list, ascii_of: dict, readings: dict) -> dict[str, tuple[float, float]]:
+    """Adds to `ascii_of` the Latin forms of names that a letter-by-letter transliteration
+    gets wrong: Japanese given names in kanji (anyascii reads them as Chinese: 太郎 is
+    TaiLang), which take their reading from the IPA dictionary; Arabic and Hebrew names,
+    whose vowels the scripts leave out (محمد mhmd), which take the country's own Latin
+    spelling of the name (romanise.py). Returns, per kind, the bearers so given a form and
+    all bearers."""
+    latin = collections.defaultdict(float)
+    for c, g, n, w in rows:
+        if script_of(n) == "LATIN":
+            latin[(c, n)] += w
+    figures = collections.defaultdict(lambda: [0.0, 0.0])
+    for c, g, n, w in rows:
+        sc = script_of(n)
+        if sc in ("ARABIC", "HEBREW"):
+            kind = sc.lower() + " names"
+            spellings = R.ROMANISED.get(n)
+            if spellings and (c, n) not in ascii_of:
+                ascii_of[(c, n)] = max(spellings, key=lambda x: (latin.get((c, x), 0.0),
+                                                                 -spellings.index(x)))
+        elif c == "JP" and sc in ("CJK", "HIRAGANA", "KATAKANA"):
+            kind = "Japanese names in kanji" if sc == "CJK" else "Japanese names in kana"
+            if (c, n) not in ascii_of:
+                text = R.hepburn(readings.get(n, "") if sc == "CJK" else n)
+                if text:
+                    ascii_of[(c, n)] = text
+        else:
+            continue
+        figures[kind][1] += w
+        if (c, n) in ascii_of:
+            figures[kind][0] += w
+    if not readings:
+        print("no IPA dictionary (apt-get install mecab-ipadic): Japanese names in kanji "
+              "keep their letter-by-letter form", file=sys.stderr)
+    return {k: (v[0], v[1]) for k, v in figures.items()}
 
 
 def write(cols: dict, path: Path) -> None:

@@ -162,30 +162,6 @@ MISSING = [
     ("DK", "Mohammad", "m", 300, "Danmarks Statistik name statistics"),
 ]
 
-# --- one name spelt several ways in a nam_dict-only country ------------------------------
-
-
-def romanisation_key(name: str) -> str:
-    """One key for the English, German and Ukrainian spellings of one Cyrillic name
-    (Sergei, Sergej, Sergey, Serhiy, Sergii; Aleksei, Alexey; Svetlana, Swetlana; Ludmila,
-    Lyudmila; Oleksandr, Oleksander). The Ukrainian and the Russian form of a name
-    (Oleksandr, Aleksandr; Tetyana, Tatiana) stay two names."""
-    from anyascii import anyascii
-
-    k = anyascii(name).lower()
-    k = k.replace("kh", "h").replace("h", "g").replace("x", "ks").replace("y", "i")
-    k = k.replace("j", "i").replace("w", "v").replace("ph", "f")
-    k = re.sub(r"c(?!h)", "k", k)
-    k = re.sub(r"i+", "i", k)
-    k = re.sub(r"(.)\1", r"\1", k)
-    k = re.sub(r"iu", "u", k)
-    k = re.sub(r"ei$|ii$|ie$", "i", k)
-    k = re.sub(r"nder$", "ndr", k)
-    return k
-
-
-ROMANISED_ONLY = {"UA", "BY"}  # countries whose names come romanised in several ways
-
 # --- accents a language always writes ----------------------------------------------------
 # Spanish and Portuguese spelling puts an accent on these names wherever they are written
 # (the accent follows from the stress rules, so no unaccented form is correct), but people

@@ -19,7 +19,16 @@ import unicodedata
 # "princess", "prince", "the prince", "sadness", "hope", "loneliness", "my love", "the sword".
 ARABIC_KIN = {
     "ام", "أم", "إم", "امّ", "ابو", "أبو", "ابن", "إبن", "بن", "بنت", "بت", "اخو", "أخو",
-    "اخت", "أخت", "عم", "عمو", "خال", "خالو", "جد", "جدة", "جده", "ستو", "تيتا", "بابا", "ماما",
+    "اخت", "أخت", "عم", "عمو", "خال", "خالو", "جد", "جدة", "جده", "جدو", "ستو", "تيتا", "بابا",
+    "ماما",
+}
+# Teknonyms typed as one word (ابومحمد, "father of Muhammad"): abu before the names sons are
+# most often given. Not abu before other words, which makes names of its own (ابوبكر Abu
+# Bakr, ابوالفضل Abolfazl).
+ARABIC_TEKNONYM_SONS = {
+    "محمد", "علي", "احمد", "أحمد", "عمر", "يوسف", "خالد", "حسين", "حسن", "عبدالله", "محمود",
+    "مصطفى", "ابراهيم", "سعد", "فهد", "ياسر", "صالح", "حمزه", "حمزة", "عبدالرحمن", "سليمان",
+    "فيصل", "ناصر", "سلطان", "جود", "عبود",
 }
 ARABIC_WORDS = {
     "انا", "أنا", "وردة", "ورده", "ورد", "عطر", "عاشق", "عاشقة", "حياتي", "قمر", "ملاك",
@@ -27,6 +36,9 @@ ARABIC_WORDS = {
     "وحيد", "حبيبي", "حبيبتي", "السهم", "فتافيت", "زهرة", "زهره", "شمس", "ليبيا", "مصر",
     "صقر", "الطير", "سوسو", "الصراحه", "الصراحة", "مالطا", "المحترم", "الحاج", "حاج", "الشيخ",
     "شيخ", "دكتور", "مهندس", "استاذ", "أستاذ", "عبد", "ابوو", "ﺍﻡ",
+    # "unknown", "man", "the boss", "the Iraqi", "the lad", "the falcon", "the rose",
+    # Persian "alone"
+    "مجهول", "رجل", "الزعيم", "العراقي", "الفتى", "الصقر", "الورده", "الوردة", "تنها",
 }
 # --- Latin script --------------------------------------------------------------------------
 # The same kinship words romanised, and titles and abbreviations typed into the field.
@@ -109,7 +121,7 @@ SPANISH_NICKNAMES = {
 ARAB_PET_NAMES = {
     "lolo", "shosho", "soso", "tota", "toto", "fofo", "mero", "dody", "nona", "koko", "zizo",
     "bebo", "princess", "لولو", "شوشو", "توتا", "توتو", "فوفو", "ميرو", "نونا", "ديدي", "زيزو",
-    "بيبو", "كوكو",
+    "بيبو", "كوكو", "ميدو", "ميمي", "توته", "نونه",
 }
 # The first syllable of a French name cut off (So for Sophie, Sa for Sarah, Cé for Céline).
 FRENCH_FRAGMENTS = {"so", "sa", "cé"}
@@ -177,6 +189,8 @@ def reason(name: str, country: str) -> str | None:
     if key in ARAB_PET_NAMES and country in ARAB_COUNTRIES:
         return "nickname"
     if script == "ARABIC":
+        if any(key == abu + son for abu in ("ابو", "أبو") for son in ARABIC_TEKNONYM_SONS):
+            return "kinship word"
         if key in ARABIC_KIN or words[0] in ARABIC_KIN or key in ARABIC_WORDS:
             return "kinship word" if key in ARABIC_KIN or words[0] in ARABIC_KIN else "word"
         return None

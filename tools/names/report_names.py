@@ -17,8 +17,8 @@ when a goal falls short (the names build runs the checks and fails the same way)
   (`infer_gender_real`) and first country (`detect_country`) are right;
 - counts: every country's bearers within its population; names that must be there
   (Mohammed and Muhammad in Britain and Germany, Bjørn in Norway); the English and Spanish
-  names among the first 20 of the United States; spellings of one name apart in Ukraine
-  and unaccented Greek names beside accented ones.
+  names among the first 20 of the United States; names of Ukraine, Belarus and North
+  Macedonia in Latin letters and unaccented Greek names beside accented ones.
 """
 
 from __future__ import annotations
@@ -62,6 +62,8 @@ COMMUNITIES = {c: _SOUTH_ASIAN for c in ("AE", "BH", "KW", "OM", "QA", "SA")}
 # Austria, Switzerland and Germany (Statistik Austria, Swiss FSO, Destatis).
 COMMUNITIES.update({c: ("sr", "hr", "bs", "sq", "tr") for c in ("AT", "CH", "DE")})
 
+# Countries whose names are all written in Cyrillic (their source romanised them).
+CYRILLIC_ONLY = ("UA", "BY", "MK")
 # Names that must be in a country: the source had lost them.
 REQUIRED = [("GB", "Mohammed"), ("GB", "Muhammad"), ("DE", "Mohammed"), ("DE", "Muhammad"),
             ("NO", "Bjørn"), ("DK", "Bjørn"), ("SE", "Per"), ("SE", "Karl"), ("DK", "Peter")]
@@ -215,14 +217,13 @@ class Checks:
         self.out(f"US top 20 per gender: {len(core)} of the 20 commonest US names "
                  f"(goal: at least 14), {len(spanish)} Spanish names ({' '.join(spanish)})")
         self.goal(len(core) >= 14, "US names")
-        for c in ("UA", "BY"):
+        for c in CYRILLIC_ONLY:
             if c in self.rows:
-                import known as K
-
-                keys = collections.Counter(K.romanisation_key(n) for n in self.rows[c])
-                dup = sum(1 for v in keys.values() if v > 1)
-                self.out(f"{c}: {dup} names spelt more than one way (goal: none)")
-                self.goal(dup == 0, f"{c} spellings")
+                latin = sorted(n for n in self.rows[c] if not all(
+                    "CYRILLIC" in unicodedata.name(ch, "") for ch in n if ch.isalpha()))
+                self.out(f"{c}: {len(self.rows[c])} names, {len(latin)} not in Cyrillic "
+                         f"(goal: none){': ' + ' '.join(latin[:8]) if latin else ''}")
+                self.goal(not latin, f"{c} in Cyrillic")
         for c in ("GR", "CY"):
             names = self.rows.get(c, {})
             greek = [n for n in names if any("GREEK" in unicodedata.name(ch, "") for ch in n)]
