@@ -616,6 +616,10 @@ def main() -> None:
             best = min(spellings, key=lambda x: (
                 jellyfish.levenshtein_distance(x, own) if own else 0, -spellings[x],
                 any(t in x for t in ("j", "w", "sch")), x))
+            if c == "BY" and R.national(name, c) in spellings:
+                # a Russian form takes the Latin form Russia's row of it has (Dmitriy for
+                # Дмитрий), so that one spelling does not count Belarus's bearers alone
+                best = R.national(name, c)
             ascii_of[(c, name)] = anyascii(best)
         total = sum(sum(w) for w in weights.values())
         # the digits are shares of the people; where they add up to more than 90 % of the
