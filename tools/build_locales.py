@@ -26,6 +26,7 @@ from localedata.langs import LANGS  # noqa: E402
 from localedata.latin import LATIN_WORDS  # noqa: E402
 from localedata.locales import LOCALES  # noqa: E402
 from localedata.names import FIRST, LAST, LAST_ALIAS  # noqa: E402
+from localedata.postcodes import NO_POSTCODE, postcode_formats  # noqa: E402
 from localedata.words import WORDS  # noqa: E402
 
 REPO = os.path.dirname(HERE)
@@ -134,16 +135,9 @@ def lang_data(key: str) -> dict:
 
 
 # Script conversions for two name columns of the name dictionary that are written in the
-# Latin alphabet there but in Cyrillic in the country.
-_SR_LAT = [("Lj", "Љ"), ("lj", "љ"), ("Nj", "Њ"), ("nj", "њ"), ("Dž", "Џ"), ("dž", "џ"), ("A", "А"), ("a", "а"),
-           ("B", "Б"), ("b", "б"), ("V", "В"), ("v", "в"), ("G", "Г"), ("g", "г"), ("D", "Д"), ("d", "д"),
-           ("Đ", "Ђ"), ("đ", "ђ"), ("E", "Е"), ("e", "е"), ("Ž", "Ж"), ("ž", "ж"), ("Z", "З"), ("z", "з"),
-           ("I", "И"), ("i", "и"), ("J", "Ј"), ("j", "ј"), ("K", "К"), ("k", "к"), ("L", "Л"), ("l", "л"),
-           ("M", "М"), ("m", "м"), ("N", "Н"), ("n", "н"), ("O", "О"), ("o", "о"), ("P", "П"), ("p", "п"),
-           ("R", "Р"), ("r", "р"), ("S", "С"), ("s", "с"), ("T", "Т"), ("t", "т"), ("Ć", "Ћ"), ("ć", "ћ"),
-           ("U", "У"), ("u", "у"), ("F", "Ф"), ("f", "ф"), ("H", "Х"), ("h", "х"), ("C", "Ц"), ("c", "ц"),
-           ("Č", "Ч"), ("č", "ч"), ("Š", "Ш"), ("š", "ш")]
-_MK_LAT = [("Gj", "Ѓ"), ("gj", "ѓ"), ("Kj", "Ќ"), ("kj", "ќ"), ("Dz", "Ѕ"), ("dz", "ѕ")] + _SR_LAT
+# Latin alphabet there but in Cyrillic in the country: Serbian (sources.SR_CYRILLIC), and
+# Macedonian with the letters it adds.
+_MK_LAT = [("Gj", "Ѓ"), ("gj", "ѓ"), ("Kj", "Ќ"), ("kj", "ќ"), ("Dz", "Ѕ"), ("dz", "ѕ")] + S.SR_CYRILLIC
 
 
 def _translit(name: str, table) -> str:
@@ -164,9 +158,9 @@ def _translit(name: str, table) -> str:
 def convert_name(name: str, how: str | None) -> str | None:
     if how is None:
         return name
-    if how == "ro":  # modern Romanian writes s and t with a comma below
-        return name.replace("Ş", "Ș").replace("ş", "ș").replace("Ţ", "Ț").replace("ţ", "ț")
-    table = {"sr": _SR_LAT, "mk": _MK_LAT}[how]
+    if how == "ro":
+        return S.romanian_comma(name)
+    table = {"sr": S.SR_CYRILLIC, "mk": _MK_LAT}[how]
     out = _translit(name, table)
     if not S.in_script(out, "Cyrl"):
         return None
@@ -189,7 +183,7 @@ def first_names(src: str) -> tuple[list[str], list[str], list[str]]:
             shared = {n for c in also.split("+") for _, _, n in S.gg_table()[c]}
         res = []
         for g in ("m", "f", "u"):
-            names = S.gg_names(col, g, limit=400 if shared else 250, min_freq=2 if g != "u" else 4)
+            names = S.gg_names(col, g, limit=400 if shared is not None else 250, min_freq=2 if g != "u" else 4)
             if shared is not None:
                 names = [n for n in names if n in shared][:250]
             conv = [convert_name(n, how) for n in names]
@@ -281,18 +275,6 @@ def build_person(row, ld):
 
 # ---------------------------------------------------------------------------------------
 # Address
-
-
-def postcode_formats(cc: str, meta: dict, override) -> list[str]:
-    """Postcode patterns of a country (localedata/postcodes.py): from the address metadata's
-    postcode expression, examples and region prefixes, or written out where the codes use
-    only some letters; [] for a country without postcodes. The regions that the country's
-    locales leave out (`drop_states`) give no postcodes either."""
-    from localedata.postcodes import postcode_formats as patterns
-
-    if override is not None:
-        return L(override)
-    return patterns(cc, meta, set(L(COUNTRIES.get(cc, {}).get("drop_states"))))
 
 
 def _states_from_pycountry(cc: str, lang: str, script: str):
@@ -405,9 +387,6 @@ def address_templates(cc: str, meta: dict, has_state: bool, has_post: bool, stat
     return ["\n".join(lines)]
 
 
-# Letters that Serbian Cyrillic does not have.
-_NOT_SERBIAN = set("йщъыьэюяёіїєґў")
-
 # Countries whose towns the gazetteer gives in scholarly transliteration (Rājkot).
 _TRANSLITERATED = {"IN", "PK", "BD", "LK", "NP"}
 
@@ -439,15 +418,13 @@ def build_address(row, ld, cdat, over):
                 continue
             n = S.city_name(c, script, wf_lang, overrides, tuple(over.get("city_rivals", "en").split()),
                             over.get("city_min_sim", 0.45))
-            if n and lang2 == "sr" and any(ch in _NOT_SERBIAN for ch in n.lower()):
+            if n and lang2 == "sr" and any(ch in S.FOREIGN_LETTERS["sr"] for ch in n.lower()):
                 # Only a Rusyn, Ukrainian or Russian spelling among the alternates: the
                 # Serbian name is the main one, in the Latin alphabet.
                 n = convert_name(c["name"], "sr") or n
             if n and script == "Latn" and cc in _TRANSLITERATED:
                 n = S.plain_latin(n)
             n = over.get("city_rename", {}).get(n, n)
-            if n:
-                n = re.sub(r"\s*\((poblacion|Poblacion)\)$", "", n)  # the town centre of a Philippine municipality
             if n and not _NOT_A_TOWN.search(n) and n not in drop and not (drop_rx and re.search(drop_rx, n)):
                 names.append(n)
         cities = uniq(names)[: over.get("max_cities", 150)]
@@ -466,8 +443,9 @@ def build_address(row, ld, cdat, over):
     a["building_number_formats"] = L(over.get("building_number_formats") or ld.get("building_number_formats")
                                      or "%|%#|%#|%##")
     a["secondary_address_formats"] = L(over.get("secondary_address_formats") or ld["secondary_address_formats"])
-    # Postcodes
-    pc = postcode_formats(cc, meta, cdat.get("postcode_formats"))
+    # Postcodes (localedata/postcodes.py); the regions that the country's locales leave out
+    # give none either.
+    pc = postcode_formats(cc, meta, set(L(cdat.get("drop_states"))))
     if pc:
         a["postcode_formats"] = pc
     # Regions
@@ -483,6 +461,10 @@ def build_address(row, ld, cdat, over):
     else:
         use_abbr = bool(cdat.get("state_abbr_in_address"))
         a["address_formats"] = address_templates(cc, meta, bool(st), bool(pc), use_abbr, script)
+    if not pc:
+        # A country without postcodes: without a list of its own the locale would draw the
+        # United States' codes through the locale chain.
+        a["postcode_formats"] = [NO_POSTCODE]
     return a
 
 
@@ -661,12 +643,6 @@ def main(argv=None) -> int:
             errors.append(str(e))
             print("ERROR", e, file=sys.stderr)
             continue
-        if "postcode_formats" not in data[row[0]]["address"]:
-            # A country without postcodes: without a list of its own the locale would draw
-            # the United States' codes through the locale chain.
-            from localedata.postcodes import NO_POSTCODE
-
-            data[row[0]]["address"]["postcode_formats"] = [NO_POSTCODE]
         print(f"{row[0]:8s} " + " ".join(f"{p}.{f}={len(v)}" for p, fs in data[row[0]].items()
                                            for f, v in fs.items() if f in ("first_names", "last_names", "cities",
                                                                             "word_list", "states", "formats")),

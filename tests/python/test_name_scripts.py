@@ -4,6 +4,7 @@ spelling, native names to their country's Latin form, and entries that are no na
 from __future__ import annotations
 
 import sys
+import unicodedata
 from pathlib import Path
 
 import pytest
@@ -35,14 +36,20 @@ def test_romanised_names_back_to_cyrillic(country, latin, native):
 
 def test_cyrillic_tables_list_each_spelling_once():
     for country in CY.TABLES:
-        table = CY.table(country)
+        table = CY.table(country)  # raises on a spelling listed twice
         assert len(table) > 200 and all(CY.native(country, x) == y for x, y in table.items())
+        # Latin spellings of Cyrillic names: no letter of the other script slipped in
+        # (Latin a, e, o, p, c look like Cyrillic а, е, о, р, с)
+        assert all(x.isascii() and x.isalpha() for x in table), country
+        assert all(unicodedata.name(ch).startswith("CYRILLIC")
+                   for y in table.values() for ch in y if ch.isalpha()), country
 
 
 @pytest.mark.parametrize("convert, native, latin", [
     (lambda n: CY.latin("UA", n), "Микола", "Mykola"),
     (lambda n: CY.latin("UA", n), "Євгенія", "Yevheniia"),
     (lambda n: CY.latin("UA", n), "Юрій", "Yurii"),
+    (lambda n: CY.latin("UA", n), "Згорани", "Zghorany"),  # зг apart from ж
     (lambda n: CY.latin("BY", n), "Юрий", None),
     (R.elot, "Σταύρος", "Stavros"),
     (R.elot, "Λευτέρης", "Lefteris"),  # ευ before a voiceless consonant

@@ -122,7 +122,7 @@ def answers():
                                  for x, _ in ABSENT},
         }
         print(json.dumps(res))
-        """.replace("GENDER_CASES", repr([k for k in GENDERS]))
+        """.replace("GENDER_CASES", repr(list(GENDERS)))
            .replace("COUNTRY_CASES", repr(list(COUNTRIES)))
            .replace("ABSENT", repr(ABSENT)).replace("PRESENT", repr(PRESENT)),
         {"VANTOR_NAMES_PARQUET": str(NAMES), "VANTOR_BALANCED_PARAMS": str(PARAMS)},
@@ -269,11 +269,18 @@ def test_entries_that_are_no_names(answers, case):
     assert country not in answers["absent_countries"][name]
 
 
-def test_bearers_within_population():
+@pytest.fixture(scope="module")
+def columns():
+    """The columns of the names file that the checks below read, read once."""
+    pq = pytest.importorskip("pyarrow.parquet")
+    return pq.read_table(NAMES, columns=["name", "name_ascii", "country_code", "frequency",
+                                         "kalvo_ipa"]).to_pydict()
+
+
+def test_bearers_within_population(columns):
     """`frequency` estimates bearers: no country holds more than its people (figures:
     GeoNames, rounded up), and the thin Nordic lists are filled."""
-    pq = pytest.importorskip("pyarrow.parquet")
-    t = pq.read_table(NAMES, columns=["country_code", "frequency"]).to_pydict()
+    t = columns
     total = {}
     for c, f in zip(t["country_code"], t["frequency"]):
         total[c] = total.get(c, 0.0) + f
@@ -285,9 +292,8 @@ def test_bearers_within_population():
         assert total[c] >= 0.5 * people[c], (c, total[c])
 
 
-def test_one_row_per_accented_name():
-    pq = pytest.importorskip("pyarrow.parquet")
-    t = pq.read_table(NAMES, columns=["name", "country_code"]).to_pydict()
+def test_one_row_per_accented_name(columns):
+    t = columns
     present = set(zip(t["name"], t["country_code"]))
     assert not present & set(UNACCENTED), sorted(present & set(UNACCENTED))
     assert set(ACCENT_RIGHT) <= present, sorted(set(ACCENT_RIGHT) - present)
@@ -303,13 +309,11 @@ NATIVE = [("UA", "Микола", "Mykola"), ("UA", "Ольга", "Olha"), ("BY",
           ("SA", "محمد", "Muhammad")]
 
 
-def test_names_in_the_script_their_country_writes():
+def test_names_in_the_script_their_country_writes(columns):
     """Ukraine, Belarus and North Macedonia have their names in Cyrillic; romanised Greek
     and Bulgarian names count towards the native spelling; a Hebrew name sounds like its
     Latin spelling."""
-    pq = pytest.importorskip("pyarrow.parquet")
-    t = pq.read_table(NAMES, columns=["name", "name_ascii", "country_code", "frequency",
-                                      "kalvo_ipa"]).to_pydict()
+    t = columns
     rows = list(zip(t["country_code"], t["name"], t["name_ascii"], t["frequency"],
                     t["kalvo_ipa"]))
     ascii_of = {(c, n): a for c, n, a, _, _ in rows}

@@ -26,6 +26,8 @@ from __future__ import annotations
 import functools
 import re
 
+from . import sources as S
+
 # ---------------------------------------------------------------------------------------
 # Script of a locale
 
@@ -170,53 +172,50 @@ _NO_PLACES = {"la"}
 
 
 def _plain(name: str) -> str:
-    """A gazetteer name with the spelling clean-ups that the build makes (no Arabic vowel
-    marks or Hebrew points, no transliteration macrons, the Romanian comma below)."""
-    from .sources import _ARABIC_MARKS, plain_latin
-
-    n = re.sub(r"\s*\([Pp]oblacion\)$", "", name)
-    n = _ARABIC_MARKS.sub("", n).replace("ٱ", "ا").replace("\u0672", "أ")
-    n = n.replace("ك", "ک").replace("ي", "ی").replace("\u200c", "")
-    n = n.replace("Ş", "Ș").replace("ş", "ș").replace("Ţ", "Ț").replace("ţ", "ț")
-    n = re.sub("[\u0591-\u05bd\u05bf-\u05c7]", "", n)
-    return plain_latin(n)
+    """A gazetteer name with every spelling clean-up that the build makes for some locale (no
+    Arabic vowel marks or Hebrew points, no transliteration macrons, the Romanian comma
+    below), and without zero-width non-joiners."""
+    n = name.replace("\u200c", "")
+    for lang, script in S.CLEANED:
+        n = S.clean_place(n, lang, script)
+    return S.plain_latin(n)
 
 
-_SR_CYR = dict(zip("абвгдђежзијклљмнњопрстћуфхцчџшАБВГДЂЕЖЗИЈКЛЉМНЊОПРСТЋУФХЦЧЏШ",
-                  "a b v g d đ e ž z i j k l lj m n nj o p r s t ć u f h c č dž š A B V G D Đ E Ž Z I J K L Lj M N Nj O"
-                  " P R S T Ć U F H C Č Dž Š".split()))
+# Serbian Cyrillic letters in the Latin alphabet: the build's conversion read backwards.
+_SR_CYR = {cyr: lat for lat, cyr in S.SR_CYRILLIC}
 
 
-def _known(name: str, names) -> bool:
+def _known(name: str, owner: dict) -> bool:
     """True when the gazetteer has the name, as written or as the build spells it (a
     Serbian name in Cyrillic for its Latin main name)."""
-    if name in names or _plain(name) in names:
+    if name in owner or _plain(name) in owner:
         return True
     latin = "".join(_SR_CYR.get(ch, ch) for ch in name)
-    return latin != name and latin in names
+    return latin != name and latin in owner
+
+
+def prepare() -> None:
+    """Reads the gazetteer, so that processes forked afterwards to share out the checks find
+    it read instead of each reading it again."""
+    S.cities_by_country(1000)
 
 
 @functools.lru_cache(maxsize=None)
-def _gazetteer(cc: str) -> tuple[frozenset, dict]:
-    """(every name and alternate name of the country's places, name -> main names)."""
-    from .sources import geonames_cities
-
-    names = set()
+def _gazetteer(cc: str) -> dict[str, set]:
+    """Every name and alternate name of the country's places (also as the build spells it),
+    with the main names of the places that bear it."""
     owner: dict[str, set] = {}
-    for c in geonames_cities(1000):
-        if c["countrycode"] != cc:
-            continue
+    for c in S.cities_of(cc, 1000):
         for n in [c["name"]] + list(c.get("alternatenames", [])):
             for form in {n, _plain(n)}:
-                names.add(form)
                 owner.setdefault(form, set()).add(c["name"])
-    return frozenset(names), owner
+    return owner
 
 
 @functools.lru_cache(maxsize=None)
 def _hand_towns(code: str) -> frozenset:
     """Towns that the hand-written tables give for the locale."""
-    from localedata.countries import COUNTRIES, LOCALE_OVERRIDES
+    from .countries import COUNTRIES, LOCALE_OVERRIDES
 
     over = LOCALE_OVERRIDES.get(code, {})
     cc = code.split("_")[1] if "_" in code else ""
@@ -409,9 +408,9 @@ def script_checks(code: str, locale: dict) -> list[tuple[str, str, bool]]:
         out.append(("marks.comma", f"{len(bad)} with a Latin comma" + (f" e.g. {bad[0]!r}" if bad else ""), not bad))
     # Towns against the gazetteer.
     cities = fields["cities"]
-    names, owner = _gazetteer(cc)
+    owner = _gazetteer(cc)
     hand = _hand_towns(code)
-    invented = [c for c in cities if not _known(c, names) and c not in hand]
+    invented = [c for c in cities if not _known(c, owner) and c not in hand]
     out.append(("towns.sourced", _fig(len(cities) - len(invented), len(cities), invented), not invented))
     former = set(_split(FORMER.get(cc, "")))
     stale = [c for c in cities if c in former]
@@ -458,9 +457,6 @@ def _split(text: str) -> list[str]:
     return [t for t in text.split("|") if t]
 
 
-_SOUND_SCRIPTS = {"Cyrl", "Geor", "Armn"}
-
-
 # Languages whose towns were renamed after 1991 into names of their own that the gazetteer's
 # main (Russian-derived) name does not follow: the former names are listed by hand.
 _OWN_LETTERS = {"kk", "ky", "tg", "mn", "uz", "tk", "az"}
@@ -471,7 +467,7 @@ def _unlike_main(name: str, mains, script: str, lang: str = "") -> bool:
     (a former name, or a word that stands among the alternates). Only scripts whose
     gazetteer main name is a romanisation of the local name: elsewhere it is often an
     English exonym (Cairo, Corfu), and the former names are listed by hand."""
-    if not mains or script not in _SOUND_SCRIPTS or lang in _OWN_LETTERS:
+    if not mains or script not in S.ROMANISED or lang in _OWN_LETTERS:
         return False
     from difflib import SequenceMatcher
 

@@ -463,7 +463,6 @@ LOCALE_OVERRIDES = {
     "mk_MK": dict(city_rename={"Святой Николе": "Свети Николе"}),
     "en_PH": dict(city_rename={"Paranaque City": "Parañaque City", "Paranaque": "Parañaque"}),
     "tg_TJ": dict(city_rename={"Қӯрғонтеппа": "Бохтар"}),
-    # City districts that the gazetteer lists as places.
     # Towns renamed since 2015, under the names that the gazetteer still gives.
     "uk_UA": dict(city_rename={"Кіровоград": "Кропивницький", "Дніпродзержинськ": "Кам'янське", "Артемівськ": "Бахмут",
                                "Стаханов": "Кадіївка", "Красноармійськ": "Покровськ", "Дзержинськ": "Торецьк",
@@ -474,6 +473,8 @@ LOCALE_OVERRIDES = {
                                "Хрущов": "Світловодськ", "Свердловськ": "Довжанськ", "Іскоростень": "Коростень",
                                "Володимир-Волинський": "Володимир", "Кадиевка": "Кадіївка",
                                "Каменец-Подольский": "Кам'янець-Подільський"},
+                  # City districts that the gazetteer lists as places: a one-word adjective in
+                  # -ський or -цький names a district (Деснянський), save the three towns so named.
                   drop_city_rx=r"^(?!Хмельницький$|Кропивницький$|Шептицький$)[^\s-]+(ський|цький)$",
                   drop_cities="Салтівка|Правий Берег|Вергунський|Деснянський|Новозаводський|Центральний"
                               "|Автозаводський|Сихів|Зарічний|Богунія|Ковпаківський|Вільхівський|Лівобережний"

@@ -713,8 +713,6 @@ LANGS["en_AU"] = dict(
                         "|King Street|Victoria Street|High Street|Parramatta Road|Pacific Highway|Military Road"
                         "|Beach Road|Church Street|Main Road|Anzac Parade|Hay Street|Murray Street|Hindley Street"
                         "|Flinders Street|Swanston Street|Oxford Street|Stirling Highway|Brunswick Street",
-    street_address_formats="{{building_number}} {{street_name}}|{{building_number}} {{street_name}}"
-                           "|{{secondary_address}}, {{building_number}} {{street_name}}",
     secondary_address_formats="Unit %|Unit %#|Apartment %#|Level %|Suite %",
 )
 LANGS["en_NZ"] = dict(
@@ -868,7 +866,6 @@ LANGS["es_EC"] = dict(
 )
 LANGS["es_BO"] = dict(
     parent="es_419",
-    street_prefixes="Calle|Calle|Avenida|Avenida|Pasaje|Callejón",
     street_name_formats="{{street_prefix}} {{last_name}}|{{street_prefix}} {{first_name}} {{last_name}}"
                         "|Avenida 16 de Julio|Avenida Arce|Avenida 6 de Agosto|Avenida Camacho|Calle Comercio"
                         "|Calle Sagárnaga|Avenida Busch|Avenida Villazón|Avenida Ballivián|Avenida Monseñor Rivero"

@@ -48,12 +48,15 @@ def _regroup(masked: str, n: int, groups) -> str:
 SAMPLES = 240
 
 
-def _type_ok(num, want) -> bool:
+def _of_type(num, region: str, want) -> bool:
+    """Whether the library takes the number for a valid number of the region and the type."""
+    if not pn.is_valid_number_for_region(num, region):
+        return False
     t = pn.number_type(num)
     return t == want or t == T.FIXED_LINE_OR_MOBILE
 
 
-def parse_nsn(region: str, cc: int, nsn: str):
+def parse_nsn(cc: int, nsn: str):
     num = pn.PhoneNumber(country_code=cc, national_number=int(nsn))
     if nsn.startswith("0"):
         num.italian_leading_zero = True
@@ -64,8 +67,7 @@ def parse_nsn(region: str, cc: int, nsn: str):
 
 
 def _valid(region: str, cc: int, nsn: str, want) -> bool:
-    num = parse_nsn(region, cc, nsn)
-    return pn.is_valid_number_for_region(num, region) and _type_ok(num, want)
+    return _of_type(parse_nsn(cc, nsn), region, want)
 
 
 def _fill_ok(region: str, cc: int, prefix: str, length: int, want, rng, tries: int = 24) -> bool:
@@ -135,10 +137,8 @@ def plan_numbers(region: str, label: str, count: int, seed: str = "phone"):
             continue
         if nsn.startswith(retired):
             continue
-        num = parse_nsn(region, cc, nsn)
-        if not pn.is_possible_number(num):
-            continue
-        if not (pn.is_valid_number_for_region(num, region) and _type_ok(num, want)):
+        num = parse_nsn(cc, nsn)
+        if not pn.is_possible_number(num) or not _of_type(num, region, want):
             continue
         out.append(nsn)
     return out
@@ -152,6 +152,14 @@ def area_code(num) -> str:
     return nsn[:n] if n > 0 else nsn[:2]
 
 
+def plan_area_codes(region: str, per_type: int, seed: str = "phone") -> collections.Counter:
+    """Area codes of `per_type` fixed-line and as many mobile numbers drawn over the plan
+    (plan_numbers), each code with how often the sample met it."""
+    cc = pn.country_code_for_region(region)
+    return collections.Counter(area_code(parse_nsn(cc, nsn)) for label in _TYPES
+                               for nsn in plan_numbers(region, label, per_type, seed))
+
+
 def region_patterns(region: str, samples: int = SAMPLES, codes: set | None = None) -> dict:
     """{"fixed": Counter((national, international, msisdn) -> times met), "mobile": ...};
     the area codes of the numbers behind the patterns are added to `codes`."""
@@ -162,7 +170,7 @@ def region_patterns(region: str, samples: int = SAMPLES, codes: set | None = Non
         counts = collections.Counter()
         prefix_cache = {}
         for nsn in plan_numbers(region, label, samples):
-            num = parse_nsn(region, cc, nsn)
+            num = parse_nsn(cc, nsn)
             keep = None
             for k in range(1, len(nsn) - 2):
                 key = (nsn[:k], len(nsn))
@@ -221,9 +229,7 @@ def prepare(regions, jobs: int = 4) -> None:
 def spread_target(region: str) -> int:
     """How many area codes the patterns should cover: most of those that a sample of 2,000
     numbers drawn over the plan meets (up to 180, which keeps the lists short)."""
-    cc = pn.country_code_for_region(region)
-    codes = {area_code(parse_nsn(region, cc, nsn)) for label in _TYPES for nsn in plan_numbers(region, label, 1000)}
-    return min(180, round(0.6 * len(codes)))
+    return min(180, round(0.6 * len(plan_area_codes(region, 1000))))
 
 
 def _phone_fields(region: str) -> dict:

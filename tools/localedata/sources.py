@@ -8,13 +8,11 @@ the locale, never the global random state.
 from __future__ import annotations
 
 import functools
-import gzip
 import hashlib
 import json
 import os
 import random
 import re
-import sre_parse
 import subprocess
 import unicodedata
 
@@ -110,6 +108,17 @@ def jis_ok(text: str) -> bool:
         return True
     except UnicodeEncodeError:
         return False
+
+
+# Serbian Latin letters and digraphs with the Cyrillic letter of each, digraphs first.
+SR_CYRILLIC = [("Lj", "Љ"), ("lj", "љ"), ("Nj", "Њ"), ("nj", "њ"), ("Dž", "Џ"), ("dž", "џ"), ("A", "А"), ("a", "а"),
+               ("B", "Б"), ("b", "б"), ("V", "В"), ("v", "в"), ("G", "Г"), ("g", "г"), ("D", "Д"), ("d", "д"),
+               ("Đ", "Ђ"), ("đ", "ђ"), ("E", "Е"), ("e", "е"), ("Ž", "Ж"), ("ž", "ж"), ("Z", "З"), ("z", "з"),
+               ("I", "И"), ("i", "и"), ("J", "Ј"), ("j", "ј"), ("K", "К"), ("k", "к"), ("L", "Л"), ("l", "л"),
+               ("M", "М"), ("m", "м"), ("N", "Н"), ("n", "н"), ("O", "О"), ("o", "о"), ("P", "П"), ("p", "п"),
+               ("R", "Р"), ("r", "р"), ("S", "С"), ("s", "с"), ("T", "Т"), ("t", "т"), ("Ć", "Ћ"), ("ć", "ћ"),
+               ("U", "У"), ("u", "у"), ("F", "Ф"), ("f", "ф"), ("H", "Х"), ("h", "х"), ("C", "Ц"), ("c", "ц"),
+               ("Č", "Ч"), ("č", "ч"), ("Š", "Ш"), ("š", "ш")]
 
 
 # ---------------------------------------------------------------------------------------
@@ -298,6 +307,21 @@ def geonames_cities(min_pop: int) -> list[dict]:
     return sorted(gc.get_cities().values(), key=lambda c: (-c["population"], c["geonameid"]))
 
 
+@functools.lru_cache(maxsize=None)
+def cities_by_country(min_pop: int) -> dict[str, list[dict]]:
+    """The gazetteer file of `min_pop` sorted into countries, each list largest first."""
+    by: dict[str, list[dict]] = {}
+    for c in geonames_cities(min_pop):
+        by.setdefault(c["countrycode"], []).append(c)
+    return by
+
+
+def cities_of(cc: str, min_pop: int) -> list[dict]:
+    """The country's places in the gazetteer file of `min_pop`, largest first (a shared
+    list, not to be changed)."""
+    return cities_by_country(min_pop).get(cc, [])
+
+
 def _dist_km(a: dict, b: dict) -> float:
     import math
 
@@ -310,7 +334,7 @@ def country_cities(cc: str, want: int = 200, smallest: int = 15000) -> list[dict
     """The largest populated places of a country, boroughs of a bigger city left out."""
     rows = []
     for pop in [p for p in (15000, 5000, 1000) if p <= smallest] or [1000]:
-        rows = [c for c in geonames_cities(pop) if c["countrycode"] == cc]
+        rows = cities_of(cc, pop)
         if len(rows) >= want or pop == 1000:
             break
     kept = []
@@ -340,23 +364,40 @@ def _similar(a: str, b: str) -> float:
 
 
 _ARABIC_MARKS = re.compile("[\u064b-\u0652\u0670]")
+# Hebrew vowel points and cantillation marks; the maqaf (U+05BE) stays.
+_HEBREW_POINTS = re.compile("[\u0591-\u05bd\u05bf-\u05c7]")
+# The town centre of a Philippine municipality ("Bacoor (Poblacion)").
+_POBLACION = re.compile(r"\s*\([Pp]oblacion\)$")
+_RO_COMMA = str.maketrans("ŞşŢţ", "ȘșȚț")
 _LANG_LETTERS = {
     "be": "іўІЎ", "uk": "іїєґІЇЄҐ", "kk": "әғқңөұүһӘҒҚҢӨҰҮҺ", "ky": "өүңӨҮҢ", "tg": "ғӣқӯҳҷҒӢҚӮҲҶ",
     "mn": "өүӨҮ", "sr": "ђјљњћџЂЈЉЊЋЏ", "mk": "ѓѕјљњќџЃЅЈЉЊЌЏ",
 }
 
 
+def romanian_comma(text: str) -> str:
+    """Modern Romanian writes s and t with a comma below, where older text has a cedilla."""
+    return text.translate(_RO_COMMA)
+
+
+# The (language, script) pairs that clean_place has a clean-up for beyond the Poblacion
+# suffix: Arabic with the Persian letters of fa, ps and ur, Romanian, Hebrew.
+CLEANED = (("fa", "Arab"), ("ro", "Latn"), (None, "Hebr"))
+
+
 def clean_place(name: str, lang: str | None, script: str) -> str:
-    """Spelling clean-ups of a GeoNames name for the locale's language."""
+    """Spelling clean-ups of a GeoNames name for the locale's language; in every locale the
+    "(Poblacion)" that marks a Philippine town centre goes."""
+    name = _POBLACION.sub("", name)
     if script == "Arab":
         name = _ARABIC_MARKS.sub("", name).replace("\u0672", "أ").replace("\u0671", "ا")
         if lang in ("fa", "ps", "ur"):
             name = name.replace("ك", "ک").replace("ي", "ی")
     if lang == "ro":
-        name = name.replace("Ş", "Ș").replace("ş", "ș").replace("Ţ", "Ț").replace("ţ", "ț")
+        name = romanian_comma(name)
     if script == "Hebr":
-        # Everyday Hebrew is written without vowel points (the maqaf stays).
-        name = re.sub("[\u0591-\u05bd\u05bf-\u05c7]", "", name)
+        # Everyday Hebrew is written without vowel points.
+        name = _HEBREW_POINTS.sub("", name)
     return name
 
 
@@ -415,16 +456,15 @@ def city_name(c: dict, script: str, lang: str | None, overrides: dict, rivals=("
     if not cands:
         return None
     special = _LANG_LETTERS.get(lang or "", "")
-    foreign = _FOREIGN_LETTERS.get(lang or "", "")
-    top_sim = max(_similar(anyascii(a), ascii_main) for a in cands)
+    foreign = FOREIGN_LETTERS.get(lang or "", "")
+    sims = [_similar(anyascii(a), ascii_main) for a in cands]
+    top_sim = max(sims)
     best, best_key = None, None
-    for i, a in enumerate(cands):
+    for i, (a, sim) in enumerate(zip(cands, sims)):
         f = wf_freq(a, lang) if lang else 0.0
-        asc = anyascii(a)
-        sim = _similar(asc, ascii_main)
         has_special = any(ch in special for ch in a)
         has_foreign = any(ch in foreign for ch in a.lower())
-        if script in _ROMANISED:
+        if script in ROMANISED:
             # The main name is the place's current name in romanised form: a candidate that
             # reads nothing like it while another does is a former name or a common word
             # that stands among the alternates (Горький for Nizhny Novgorod, Брежнев for
@@ -447,12 +487,12 @@ def city_name(c: dict, script: str, lang: str | None, overrides: dict, rivals=("
 _SPECIAL_FIRST = {"kk", "ky", "tg", "mn", "be"}
 
 # Scripts whose places' main gazetteer name is a romanisation of the local name.
-_ROMANISED = {"Cyrl", "Armn", "Geor"}
+ROMANISED = {"Cyrl", "Armn", "Geor"}
 
 # Letters of a neighbouring language written with the same alphabet: a candidate holding
 # them is that language's spelling of the town (Калинковичи in Belarusian, Луганск in
 # Ukrainian).
-_FOREIGN_LETTERS = {
+FOREIGN_LETTERS = {
     "ru": "іїєґў", "uk": "ыэъёў", "be": "ищъїєґ", "bg": "ыэёіїєґў", "sr": "йщъыьэюяёіїєґў",
     "mk": "йщъыьэюяёіїєґўђћ", "mn": "әғқіїєґў", "ar": "کیگپچژٹڈڑںےۀہ", "tg": "әңөұүһіїєґўщы", "kk": "їєґў",
     "ky": "әғқұһіїєґў",
@@ -488,57 +528,7 @@ def address_country(cc: str, lang: str | None = None) -> dict:
 
 
 # ---------------------------------------------------------------------------------------
-# Regular-expression sampler (used for postcode and phone patterns)
-
-def _sample(tree, rng, out):
-    for op, av in tree:
-        name = str(op)
-        if name == "LITERAL":
-            out.append(chr(av))
-        elif name == "IN":
-            choices = []
-            negate = False
-            for iop, iav in av:
-                iname = str(iop)
-                if iname == "LITERAL":
-                    choices.append(chr(iav))
-                elif iname == "RANGE":
-                    choices.extend(chr(x) for x in range(iav[0], iav[1] + 1))
-                elif iname == "CATEGORY":
-                    if str(iav) == "CATEGORY_DIGIT":
-                        choices.extend("0123456789")
-                elif iname == "NEGATE":
-                    negate = True
-            if negate:
-                pool = [ch for ch in "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789" if ch not in choices]
-                choices = pool
-            out.append(rng.choice(choices))
-        elif name == "CATEGORY":
-            if str(av) == "CATEGORY_DIGIT":
-                out.append(rng.choice("0123456789"))
-        elif name in ("MAX_REPEAT", "MIN_REPEAT"):
-            lo, hi, sub = av
-            hi = min(hi, lo + 3) if hi != sre_parse.MAXREPEAT else lo + 2
-            for _ in range(rng.randint(lo, hi)):
-                _sample(sub, rng, out)
-        elif name == "SUBPATTERN":
-            _sample(av[-1], rng, out)
-        elif name == "BRANCH":
-            _sample(rng.choice(av[1]), rng, out)
-        elif name == "AT":
-            pass
-        elif name == "ANY":
-            out.append(rng.choice("0123456789"))
-        else:
-            raise ValueError(f"regex op {name} not handled")
-
-
-def regex_sample(pattern: str, rng: random.Random) -> str:
-    tree = sre_parse.parse(pattern)
-    out: list[str] = []
-    _sample(tree, rng, out)
-    return "".join(out)
-
+# Seeded generators
 
 def seeded(*parts: str) -> random.Random:
     h = hashlib.sha256("\x1f".join(parts).encode("utf-8")).digest()

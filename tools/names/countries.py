@@ -180,9 +180,8 @@ VOICE_SCRIPTS = {
 # Japanese is written in kanji and both kana; all three belong to the Japanese voice.
 VOICE_EXTRA_SCRIPTS = {"ja": {"HIRAGANA", "KATAKANA"}}
 
-# espeak-ng has no voice for these; a name in their script gets no IPA, and a Cyrillic name in
-# Tajikistan is read with Russian.
-MISSING_VOICES = {"dv", "km", "tg"}
+# espeak-ng has no voice for these; a name in their script gets no IPA.
+MISSING_VOICES = {"dv", "km"}
 
 
 def script_voice(country: str, script: str) -> str | None:
@@ -192,9 +191,7 @@ def script_voice(country: str, script: str) -> str | None:
         return latin_voice
     main_script = VOICE_SCRIPTS.get(voice, "LATIN")
     if script == main_script or script in VOICE_EXTRA_SCRIPTS.get(voice, ()):
-        if voice in MISSING_VOICES:
-            return "ru" if script == "CYRILLIC" else None
-        return voice
+        return None if voice in MISSING_VOICES else voice
     if script == "CJK" and country in ("HK", "MO"):
         return "yue"
     if script == "CJK" and country == "JP":

@@ -581,17 +581,18 @@ def latin(country: str, name: str) -> str | None:
     if country != "UA":
         return None
     out = []
-    for i, ch in enumerate(name.lower()):
+    low = name.lower()
+    for i, ch in enumerate(low):
         first = i == 0
         if first and ch in UK_START:
             out.append(UK_START[ch])
         elif ch in UK_INNER:
             out.append(UK_INNER[ch])
+        elif ch == "з" and low[i + 1:i + 2] == "г":
+            out.append("zg")  # зг is zgh, apart from the zh of ж
         elif ch in UK_LATIN:
             out.append(UK_LATIN[ch])
         else:
             return None
     text = "".join(out)
-    if "зг" in name.lower():
-        text = text.replace("zg", "zgh")  # зг is zgh, apart from the zh of ж
     return text[:1].upper() + text[1:]

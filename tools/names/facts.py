@@ -68,6 +68,7 @@ KZSTAT = "Bureau of National Statistics of Kazakhstan, first names of newborns"
 IRAN = "National Organization for Civil Registration of Iran, first names"
 ET_CSA = "Ethiopian Central Statistical Agency / Amharic naming"
 ID_BPS = "Dukcapil Indonesia, most common given names"
+STATS_SA = "Statistics South Africa / Sotho-Tswana names"
 
 # (name, gender, countries, statistic): the gender is checked in the first country (a
 # name can differ between countries: Andrea is a man in Italy); several letters mean any of
@@ -268,8 +269,8 @@ FACTS: list[tuple[str, str, tuple[str, ...], str]] = [
     ("Abena", "f", ("GH",), GSS_GH),
     ("Belay", "m", ("ET",), ET_CSA),
     ("Tesfaye", "m", ("ET",), ET_CSA),
-    ("Thabo", "m", ("ZA", "BW"), "Statistics South Africa / Sotho-Tswana names"),
-    ("Lerato", "f", ("ZA", "BW"), "Statistics South Africa / Sotho-Tswana names"),
+    ("Thabo", "m", ("ZA", "BW"), STATS_SA),
+    ("Lerato", "f", ("ZA", "BW"), STATS_SA),
     # East Asia and South-East Asia
     ("Hiroshi", "m", ("JP",), MEIJI),
     ("Takashi", "m", ("JP",), MEIJI),

@@ -104,6 +104,11 @@ def is_latin(name: str) -> bool:
     return all(unicodedata.name(ch, "").startswith("LATIN") for ch in name if ch.isalpha())
 
 
+def _split(key: str) -> str:
+    """The half a group falls in, fixed by a hash of its key."""
+    return "tune" if hashlib.sha256(key.encode()).digest()[0] % 2 == 0 else "test"
+
+
 def build(rows: list[dict]) -> list[dict]:
     """Groups from names-file rows (dicts with name, country_code, kalvo_ipa).
 
@@ -129,9 +134,8 @@ def build(rows: list[dict]) -> list[dict]:
         if len(members) < 2 or (country, members) in seen:
             return
         seen.add((country, members))
-        h = hashlib.sha256(f"{country}|{'|'.join(members)}".encode()).digest()[0]
         groups.append({"country": country, "kind": kind, "names": list(members),
-                       "split": "tune" if h % 2 == 0 else "test"})
+                       "split": _split(f"{country}|{'|'.join(members)}")})
 
     for country in sorted(names_by_country):
         names = sorted(names_by_country[country])
@@ -162,10 +166,6 @@ def build(rows: list[dict]) -> list[dict]:
                 add(country, "translit", buckets[cyr])
     groups.sort(key=lambda g: (g["country"], g["kind"], g["names"]))
     return groups
-
-
-def _split(key: str) -> str:
-    return "tune" if hashlib.sha256(key.encode()).digest()[0] % 2 == 0 else "test"
 
 
 def _lines(text: str) -> list[list[str]]:

@@ -9,6 +9,8 @@ from __future__ import annotations
 
 import re
 
+from groups import strip_accents
+
 # --- lists copied into the wrong country -----------------------------------------------
 # The source's list for Iran holds the Czech list beside the Persian one (a name like Petr
 # has the same share in both), Mauritius holds a Portuguese list, and Taiwan an Indonesian
@@ -140,6 +142,13 @@ UNISEX = {
            "Chinonso", "Chisom", "Kelechi", "Ebere", "Uchenna", "Kamsiyochukwu", "Somto"],
 }
 
+
+def fixed_gender(country: str, name: str) -> str | None:
+    """The gender written here for a name of `country` ("m", "f", or "u" for both, a name of
+    UNISEX among them), None for a name left to the sources."""
+    return GENDERS.get((country, name)) or ("u" if name in UNISEX.get(country, ()) else None)
+
+
 # --- names the source lost -----------------------------------------------------------------
 # The source lists a name only in the ten countries holding most of its bearers, so
 # Mohammed, borne by millions in Arab countries, has no row in Britain, where it is among
@@ -199,13 +208,7 @@ ACCENT_KEPT = {"ES": {"Maria"}}
 
 
 def _accent_table(names: list[str]) -> dict[str, str]:
-    import unicodedata
-
-    def bare(s: str) -> str:
-        return "".join(ch for ch in unicodedata.normalize("NFD", s)
-                       if unicodedata.category(ch) != "Mn").casefold()
-
-    return {bare(n): n for n in names}
+    return {strip_accents(n).casefold(): n for n in names}
 
 
 def accent_spelling(country: str, voice: str):

@@ -115,30 +115,31 @@ def script_of_language(lang: str) -> str:
     return "Latn"
 
 
+def _exemplars(country: str, kind: int) -> set[str]:
+    """Exemplar set `kind` (0 standard, 1 auxiliary) of the country's languages, each in the
+    country's variant where CLDR has one."""
+    icu = _icu()
+    out: set[str] = set()
+    for lang in languages(country):
+        loc = LANGUAGE_STANDINS.get(lang, lang)
+        out |= icu.letters(f"{loc}_{country}", kind) or icu.letters(loc, kind)
+    return out
+
+
 @functools.lru_cache(maxsize=None)
 def allowed_letters(country: str) -> frozenset[str]:
     """Every letter a name of `country` may use (standard and auxiliary exemplars)."""
-    icu = _icu()
-    out: set[str] = set("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")
-    for lang in languages(country):
-        loc = LANGUAGE_STANDINS.get(lang, lang)
-        for kind in (0, 1):
-            found = icu.letters(f"{loc}_{country}", kind) or icu.letters(loc, kind)
-            out |= found
-    return frozenset(out)
+    ascii_letters = set("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")
+    return frozenset(ascii_letters | _exemplars(country, 0) | _exemplars(country, 1))
 
 
 @functools.lru_cache(maxsize=None)
 def standard_letters(country: str) -> frozenset[str]:
     """The letters of the alphabets of a country's languages (standard exemplars only)."""
-    icu = _icu()
-    out: set[str] = set()
-    for lang in languages(country):
-        loc = LANGUAGE_STANDINS.get(lang, lang)
-        out |= icu.letters(f"{loc}_{country}", 0) or icu.letters(loc, 0)
-    return frozenset(out)
+    return frozenset(_exemplars(country, 0))
 
 
+@functools.lru_cache(maxsize=None)
 def writes_han(country: str) -> bool:
     return any(script_of_language(lang) in ("Hani", "Hans", "Hant", "Jpan")
                for lang in languages(country))

@@ -10,6 +10,7 @@ the languages; each word is compared case-insensitively.
 
 from __future__ import annotations
 
+import re
 import unicodedata
 
 # --- Arabic script -------------------------------------------------------------------------
@@ -30,6 +31,7 @@ ARABIC_TEKNONYM_SONS = {
     "مصطفى", "ابراهيم", "سعد", "فهد", "ياسر", "صالح", "حمزه", "حمزة", "عبدالرحمن", "سليمان",
     "فيصل", "ناصر", "سلطان", "جود", "عبود",
 }
+ARABIC_TEKNONYMS = {abu + son for abu in ("ابو", "أبو") for son in ARABIC_TEKNONYM_SONS}
 ARABIC_WORDS = {
     "انا", "أنا", "وردة", "ورده", "ورد", "عطر", "عاشق", "عاشقة", "حياتي", "قمر", "ملاك",
     "اميرة", "أميرة", "امير الحب", "الامير", "البرنس", "برنس", "حزن", "حزين", "امل حياتي",
@@ -71,24 +73,21 @@ PARTICLES = {
 VIETNAMESE_MIDDLE = {"van", "văn", "thi", "thị"}
 # Surnames typed as first names. Chinese (pinyin, Cantonese, Hokkien/Teochew and Wade-Giles
 # spellings) in the countries with Chinese names, Vietnamese everywhere. Syllables that are
-# common in given names as well (Lin, Yu, Yan, Ming, Wei, Xiao, Man, Yang) are left alone.
+# common in given names as well are left alone, surnames or not (Lin, Yu, Yan, Ming, Xiao,
+# Man, Yang; Wei, Li, He, Hu, Ma, Ye).
 CHINESE_SURNAMES = {
     "wang", "zhang", "liu", "chen", "huang", "zhao", "wu", "zhou", "xu", "sun", "zhu", "guo",
     "gao", "luo", "zheng", "liang", "xie", "song", "tang", "han", "feng", "deng", "cao",
     "peng", "zeng", "tian", "dong", "pan", "jiang", "cai", "du", "su", "lu", "ding", "ren",
-    "shen", "yao", "cui", "zhong", "tan", "fan", "wei", "li", "he", "hu", "ma", "ye", "yuan",
+    "shen", "yao", "cui", "zhong", "tan", "fan", "yuan",
     "chan", "wong", "lee", "lam", "cheung", "leung", "ho", "ng", "lau", "tsang", "fung",
     "yeung", "cheng", "kwok", "chow", "tse", "lai", "lo", "yip", "chu", "mak", "kwan", "siu",
     "choi", "tam", "fong", "law", "poon", "chung", "hui", "yuen", "leong", "cheong", "ieong",
     "chong", "lim", "goh", "ong", "teo", "koh", "chua", "ang", "tay", "yeo", "low", "toh",
     "seah", "sim", "foo", "heng", "khoo", "quek", "chang", "hsu", "tsai", "chou", "hsieh",
-    "kuo", "tseng", "hung", "chiu", "yeh", "kao", "chiang", "shih", "liao", "lai", "tsao",
-    "chao", "kang", "au", "kok", "loh", "ooi", "yap", "wee", "tee", "lau", "kwong",
+    "kuo", "tseng", "hung", "chiu", "yeh", "kao", "chiang", "shih", "liao", "tsao",
+    "chao", "kang", "au", "kok", "loh", "ooi", "yap", "wee", "tee", "kwong",
 }
-# "wei", "li", "he", "hu", "ma", "ye" are Chinese surnames but also given-name syllables:
-# they count as surnames only where the source lists them among the very first entries,
-# which the builder decides; here they stay names.
-CHINESE_SURNAMES -= {"wei", "li", "he", "hu", "ma", "ye"}
 VIETNAMESE_SURNAMES = {
     "nguyen", "nguyễn", "tran", "trần", "pham", "phạm", "hoang", "hoàng", "huynh", "huỳnh",
     "phan", "vu", "vũ", "vo", "võ", "dang", "đặng", "bui", "bùi", "đỗ", "ngo", "ngô",
@@ -141,8 +140,8 @@ ARAB_COUNTRIES = {
     "AE", "BH", "DJ", "DZ", "EG", "IQ", "JO", "KW", "LB", "LY", "MA", "OM", "PS", "QA", "SA",
     "SD", "SY", "TN", "YE",
 }
-# Words that are names in some countries: Love is a Swedish and Norwegian man's name.
-# "Al" is a short form of Albert and Alan in English; Love a Swedish and Norwegian man's name.
+# Words that are names in some countries: Love is a Swedish and Norwegian man's name, "Al" a
+# short form of Albert and Alan in English.
 ENGLISH_COUNTRIES = {"US", "GB", "CA", "IE", "AU", "NZ", "ZA", "JM", "PH", "NA", "FJ"}
 NAME_IN = {"love": {"SE", "NO", "DK"}, "al": ENGLISH_COUNTRIES, "bin": CHINESE_COUNTRIES}
 # Countries where the romanised Arabic kinship words (Um, Abu, Bint) are typed as names;
@@ -152,6 +151,8 @@ KIN_COUNTRIES = ARAB_COUNTRIES | {"IL", "TR", "CY", "MT", "IR", "AF"}
 WHOLE_NAMES = {"abu bakr", "abu bakar", "abu baker", "abu bakir", "ابو بكر", "أبو بكر"}
 # Arabic letters in their contextual shapes (presentation forms) instead of the letters.
 PRESENTATION_FORMS = ((0xFB50, 0xFDFF), (0xFE70, 0xFEFF))
+_PRESENTATION = re.compile("[" + "".join(f"{chr(lo)}-{chr(hi)}" for lo, hi in PRESENTATION_FORMS)
+                           + "]")
 
 SPANISH_COUNTRIES = {
     "AR", "BO", "CL", "CO", "CR", "EC", "ES", "GT", "HN", "MX", "PA", "PE", "PR", "SV", "UY",
@@ -175,7 +176,7 @@ def reason(name: str, country: str) -> str | None:
 
     "title prefix" marks a title before a name (Md Sumon, Hj Ahmad): the builder keeps the
     name that follows."""
-    if any(lo <= ord(ch) <= hi for ch in name for lo, hi in PRESENTATION_FORMS):
+    if _PRESENTATION.search(name):
         return "presentation form"
     key = _fold(name).strip()
     words = key.replace("-", " ").split()
@@ -189,11 +190,9 @@ def reason(name: str, country: str) -> str | None:
     if key in ARAB_PET_NAMES and country in ARAB_COUNTRIES:
         return "nickname"
     if script == "ARABIC":
-        if any(key == abu + son for abu in ("ابو", "أبو") for son in ARABIC_TEKNONYM_SONS):
+        if key in ARABIC_TEKNONYMS or key in ARABIC_KIN or words[0] in ARABIC_KIN:
             return "kinship word"
-        if key in ARABIC_KIN or words[0] in ARABIC_KIN or key in ARABIC_WORDS:
-            return "kinship word" if key in ARABIC_KIN or words[0] in ARABIC_KIN else "word"
-        return None
+        return "word" if key in ARABIC_WORDS else None
     if script == "KHMER":
         return "kinship word" if key in KHMER_WORDS else None
     if script != "LATIN":

@@ -20,6 +20,8 @@ import itertools
 import re
 import unicodedata
 
+from groups import strip_accents
+
 MAX_SPELLINGS = 1024
 
 # Greek, longest groups first; the first rendering is ELOT 743's.
@@ -64,8 +66,7 @@ TABLES = {"GREEK": GREEK, "CYRILLIC": CYRILLIC}
 def fold(text: str) -> str:
     """Lower case without accents, apostrophes or doubled letters: the form spellings are
     compared in (Vassilis and Vasilis, Assel and Asel are one spelling)."""
-    text = "".join(ch for ch in unicodedata.normalize("NFD", text.lower())
-                   if unicodedata.category(ch) != "Mn" and ch not in "'’ʼ")
+    text = "".join(ch for ch in strip_accents(text.lower()) if ch not in "'’ʼ")
     return re.sub(r"(.)\1", r"\1", text)
 
 
@@ -74,7 +75,7 @@ def _units(name: str, table) -> list[tuple[str, ...]] | None:
     if table is GREEK:
         # Greek accents and diaereses are no part of the spelling; Cyrillic й and ё are
         # letters of their own
-        s = "".join(ch for ch in unicodedata.normalize("NFD", s) if unicodedata.category(ch) != "Mn")
+        s = strip_accents(s)
     units = []
     i = 0
     while i < len(s):
@@ -118,8 +119,7 @@ def elot(name: str) -> str:
     """The ELOT 743 romanisation of a Greek name: the first rendering of every group, but
     αυ and ευ are af and ef before a voiceless consonant and at the end (Λευτέρης
     Lefteris), and μπ is b at the start (Μπάμπης Bampis)."""
-    s = "".join(ch for ch in unicodedata.normalize("NFD", name.lower())
-                if unicodedata.category(ch) != "Mn")
+    s = strip_accents(name.lower())
     out = []
     i = 0
     while i < len(s):

@@ -34,6 +34,7 @@ from __future__ import annotations
 import argparse
 import collections
 import concurrent.futures
+import contextlib
 import hashlib
 import itertools
 import json
@@ -136,11 +137,9 @@ def score(qs, hits, picked) -> dict:
     found, total = collections.Counter(), collections.Counter()
     offered, pairs = collections.Counter(), collections.Counter()
     results = outside = 0
-    n = 0
     for i in picked:
         q = qs[i]
         tp, nres = hits[i]
-        n += 1
         if q["kind"] in DIFFERENT_KINDS:
             offered[q["kind"]] += tp
             pairs[q["kind"]] += 1
@@ -164,12 +163,21 @@ def score(qs, hits, picked) -> dict:
         "different_by_kind": {k: round(v, 4) for k, v in different_by_kind.items()},
         "different_pairs": n_pairs,
         "outside_group": outside / results if results else 0.0,
-        "queries": n,
+        "queries": len(picked),
     }
 
 
 def goal_met(s: dict) -> bool:
     return s["recall"] >= GOAL_RECALL and s["different"] <= GOAL_DIFFERENT
+
+
+def best_row(grid: list[dict], objective: dict, near: dict) -> int:
+    """The grid row of the highest objective; ties go to the row nearest `near`, then to the
+    smaller cap (cheaper)."""
+    return max(range(len(grid)), key=lambda i: (
+        round(objective[i], 6),
+        -abs(grid[i]["w_ipa"] - near["w_ipa"]) - abs(grid[i]["min"] - near["min"]),
+        -grid[i]["cap"]))
 
 
 def row_doc(row: dict, countries: dict | None = None) -> dict:
@@ -197,14 +205,21 @@ def load(names: str) -> tuple[list[dict], list[dict], list[dict]]:
     return groups, pairs, queries(groups, pairs)
 
 
+@contextlib.contextmanager
+def query_file(qs: list[dict]):
+    """The queries written to a temporary file for the workers; its path."""
+    with tempfile.TemporaryDirectory() as tmp:
+        qfile = str(Path(tmp) / "queries.json")
+        Path(qfile).write_text(json.dumps(qs, ensure_ascii=False), encoding="utf-8")
+        yield qfile
+
+
 def check(args, env: dict) -> int:
     if not Path(args.out).is_file():
         print(f"{args.out}: no such file", file=sys.stderr)
         return 2
     groups, pairs, qs = load(args.names)
-    with tempfile.TemporaryDirectory() as tmp:
-        qfile = str(Path(tmp) / "queries.json")
-        Path(qfile).write_text(json.dumps(qs, ensure_ascii=False), encoding="utf-8")
+    with query_file(qs) as qfile:
         hits = run(None, qfile, dict(env, VANTOR_BALANCED_PARAMS=str(Path(args.out).resolve())))
     held = score(qs, hits, [i for i, q in enumerate(qs) if q["split"] == "test"])
     print(line(f"held-out, {Path(args.out).name}", held))
@@ -237,10 +252,7 @@ def main() -> None:
     print(f"{len(groups)} groups, {len(pairs)} pairs, {len(qs)} queries "
           f"({dict(collections.Counter(g['kind'] for g in groups))}, "
           f"{dict(collections.Counter(p['kind'] for p in pairs))})", file=sys.stderr)
-    with tempfile.TemporaryDirectory() as tmp:
-        qfile = str(Path(tmp) / "queries.json")
-        Path(qfile).write_text(json.dumps(qs, ensure_ascii=False), encoding="utf-8")
-
+    with query_file(qs) as qfile:
         grid = [{"w_ipa": w, "min": m, "cap": c}
                 for w, m, c in itertools.product(W_GRID, MIN_GRID, CAP_GRID)]
         results = {}
@@ -260,11 +272,7 @@ def main() -> None:
 
         tuning = [i for i, q in enumerate(qs) if q["split"] == "tune"]
         tune = {i: score(qs, results[i], tuning) for i in range(len(grid))}
-        # ties go to the row nearest the built-in one, then to the smaller cap (cheaper)
-        best = max(range(len(grid)), key=lambda i: (
-            round(tune[i]["objective"], 6),
-            -abs(grid[i]["w_ipa"] - BUILTIN["w_ipa"]) - abs(grid[i]["min"] - BUILTIN["min"]),
-            -grid[i]["cap"]))
+        best = best_row(grid, {i: t["objective"] for i, t in tune.items()}, BUILTIN)
         default_row = grid[best]
 
         countries = {}
@@ -275,10 +283,7 @@ def main() -> None:
             if len(per_country[c]) < MIN_COUNTRY_QUERIES:
                 continue
             scores = {i: score(qs, results[i], per_country[c])["objective"] for i in range(len(grid))}
-            top = max(scores, key=lambda i: (
-                round(scores[i], 6),
-                -abs(grid[i]["w_ipa"] - default_row["w_ipa"]) - abs(grid[i]["min"] - default_row["min"]),
-                -grid[i]["cap"]))
+            top = best_row(grid, scores, default_row)
             if scores[top] >= scores[best] + MIN_GAIN:
                 countries[c] = dict(grid[top])
 
