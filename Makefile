@@ -15,7 +15,7 @@ APT_PACKAGES = build-essential ninja-build libicu-dev libabsl-dev libfmt-dev rap
 # cmake and ninja come with the environment (the installed cmake may be older
 # than the build needs); pytest and the data libraries only for the tests.
 BUILD_PACKAGES = "scikit-build-core>=0.10" "cmake>=3.26" ninja
-TEST_PACKAGES = "pytest>=7" numpy "pyarrow>=14" duckdb polars rapidfuzz
+TEST_PACKAGES = "pytest>=7" numpy "pyarrow>=14" duckdb polars rapidfuzz "python-stdnum>=1.20" "email-validator>=2"
 CMAKE = $(abspath $(VENV))/bin/cmake
 CTEST = $(abspath $(VENV))/bin/ctest
 JOBS ?= $(shell nproc)

@@ -5,7 +5,8 @@ Every case is timed next to a trivial C-level call (`str.upper` on a
 that a slow moment of the machine hits all of them alike; each figure is the
 best of the repeats. The cases cover an algorithmic name owned by the first
 and by the last provider module, a CHOICE and a FORMAT recipe, a nested
-address and a name nothing knows (which returns None).
+address, e-mail addresses from names in three scripts and a name nothing
+knows (which returns None).
 
 With --pythonpath given (once per build tree), each tree is measured in
 --runs fresh processes, alternating between the trees, and the medians of the
@@ -31,6 +32,12 @@ CASES = [
     ("city", "en_US", "city"),
     ("name", "en_US", "name"),
     ("de_DE address", "de_DE", "address"),
+    # E-mail addresses whose names are ASCII already, carry marks, or are in
+    # another script (romanised before they are sanitised).
+    ("en_US email", "en_US", "email"),
+    ("de_DE email", "de_DE", "email"),
+    ("ru_RU email", "ru_RU", "email"),
+    ("zh_CN email", "zh_CN", "email"),
     ("no_such_formatter", "en_US", "no_such_formatter"),
 ]
 

@@ -95,24 +95,45 @@ struct Row {
   std::string_view locale;
   std::string_view country;
   std::string_view shape;
+  std::uint64_t draws;  // one per `#` and `?`; computed check characters take none
 };
 
-// Every known code with its country and BBAN shape, and a few unknown ones.
+// Every known code with its country, BBAN shape and draws, and a few unknown ones.
 constexpr Row ROWS[] = {
-    {"az_AZ", "AZ", "4L20d"},  {"bn_BD", "BD", "4L9d"},   {"cs_CZ", "CZ", "20d"},        {"da_DK", "DK", "14d"},
-    {"de_AT", "AT", "16d"},    {"de_CH", "CH", "17d"},    {"fr_CH", "CH", "17d"},        {"it_CH", "CH", "17d"},
-    {"de_DE", "DE", "18d"},    {"el_GR", "GR", "23d"},    {"en_GB", "GB", "4L14d"},      {"en_IN", "GB", "4L14d"},
-    {"es_MX", "GB", "4L14d"},  {"zh_CN", "GB", "4L14d"},  {"en_IE", "IE", "4L14d"},      {"en_PH", "PH", "16d"},
-    {"fil_PH", "PH", "16d"},   {"tl_PH", "PH", "16d"},    {"es_AR", "AR", "4L20d"},      {"es_ES", "ES", "20d"},
-    {"fa_IR", "IR", "2L24d"},  {"fi_FI", "FI", "14d"},    {"fr_FR", "FR", "23d"},        {"it_IT", "IT", "1L22d"},
-    {"mk_MK", "MK", "3d12L2d"}, {"nl_BE", "BE", "12d"},   {"nl_NL", "NL", "4L10d"},      {"no_NO", "NO", "11d"},
-    {"pl_PL", "PL", "24d"},    {"pt_BR", "BR", "23d2L"},  {"pt_PT", "PT", "21d"},        {"ro_RO", "RO", "4L16d"},
-    {"ru_RU", "RU", "14d15L"}, {"sk_SK", "SK", "20d"},    {"th_TH", "TH", "10d"},        {"tr_TR", "TR", "22d"},
-    {"uk_UA", "UA", "6d19L"},
-    // Not in the table: exact match only.
-    {"en_US", "GB", "4L13d"},  {"en", "GB", "4L13d"},     {"", "GB", "4L13d"},           {"DE_DE", "GB", "4L13d"},
-    {"de-DE", "GB", "4L13d"},  {"de_de", "GB", "4L13d"},  {"de_DE ", "GB", "4L13d"},     {"fil", "GB", "4L13d"},
+    {"az_AZ", "AZ", "4L20d", 24},    {"bn_BD", "BD", "4L9d", 13},   {"cs_CZ", "CZ", "20d", 18},
+    {"da_DK", "DK", "14d", 14},      {"de_AT", "AT", "16d", 16},    {"de_CH", "CH", "17d", 17},
+    {"fr_CH", "CH", "17d", 17},      {"it_CH", "CH", "17d", 17},    {"de_DE", "DE", "18d", 18},
+    {"el_GR", "GR", "23d", 23},      {"en_GB", "GB", "4L14d", 18},  {"en_IN", "GB", "4L14d", 18},
+    {"es_MX", "GB", "4L14d", 18},    {"zh_CN", "GB", "4L14d", 18},  {"en_IE", "IE", "4L14d", 18},
+    {"en_PH", "PH", "16d", 16},      {"fil_PH", "PH", "16d", 16},   {"tl_PH", "PH", "16d", 16},
+    {"es_AR", "AR", "4L20d", 24},    {"es_ES", "ES", "20d", 18},    {"fa_IR", "IR", "22d", 22},
+    {"fi_FI", "FI", "14d", 13},      {"fr_FR", "FR", "23d", 21},    {"it_IT", "IT", "1L22d", 22},
+    {"mk_MK", "MK", "3d10L2d", 13},  {"nl_BE", "BE", "12d", 10},    {"nl_NL", "NL", "4L10d", 14},
+    {"no_NO", "NO", "11d", 10},      {"pl_PL", "PL", "24d", 23},    {"pt_BR", "BR", "23d2L", 25},
+    {"pt_PT", "PT", "21d", 19},      {"ro_RO", "RO", "4L16d", 20},  {"ru_RU", "RU", "14d15L", 29},
+    {"sk_SK", "SK", "20d", 18},      {"th_TH", "TH", "10d", 10},    {"tr_TR", "TR", "22d", 22},
+    {"uk_UA", "UA", "6d19L", 25},
+    // Not in the table: exact match only, a British account.
+    {"en_US", "GB", "4L14d", 18},    {"en", "GB", "4L14d", 18},     {"", "GB", "4L14d", 18},
+    {"DE_DE", "GB", "4L14d", 18},    {"de-DE", "GB", "4L14d", 18},  {"de_de", "GB", "4L14d", 18},
+    {"de_DE ", "GB", "4L14d", 18},   {"fil", "GB", "4L14d", 18},
 };
+
+// The BBAN with the characters at the check positions of the locale's format
+// replaced by `*`, as the draws leave them.
+std::string blanked(std::string_view locale, std::string_view bban) {
+  const std::string_view format = bank::locale_bank_params(locale).format;
+  std::string out(bban);
+  for (std::size_t i = 0; i < out.size() && i < format.size(); ++i) {
+    if (format[i] == '*') out[i] = '*';
+  }
+  return out;
+}
+
+std::string keyed(std::string_view locale, std::string bban) {
+  bank::apply_national_key(bank::locale_bank_params(locale).key, bban);
+  return bban;
+}
 
 LocaleStore store(const std::string& locales) { return LocaleStore::parse(locales, "{}"); }
 
@@ -130,15 +151,27 @@ TEST(Bank, PinnedValuesAndDrawCounts) {
   constexpr Pinned PINNED[] = {
       {"aba", "en_US", 1, "080518538", 7},
       {"aba", "de_DE", 2, "031699257", 7},
-      {"bban", "en_US", 1, "TODF8530070426951", 17},
-      {"bban", "en_US", 2, "WTAR9259295765140", 17},
-      {"bban", "mk_MK", 1, "905FCRLYSHEYYIL51", 17},
+      {"bban", "en_US", 1, "TODF85300704269514", 18},
+      {"bban", "en_US", 2, "WTAR92592957651408", 18},
+      {"bban", "mk_MK", 1, "905FCRLYSHEYY74", 13},
       {"iban", "de_DE", 1, "DE37905185300704269514", 18},
       {"iban", "de_DE", 2, "DE60616992592957651408", 18},
-      {"iban", "en_US", 1, "GB30TODF8530070426951", 17},
-      {"iban", "en_US", 2, "GB43WTAR9259295765140", 17},
-      {"iban", "fa_IR", 1, "IR54IR905185300704269514264563", 24},
+      {"iban", "en_US", 1, "GB30TODF85300704269514", 18},
+      {"iban", "en_US", 2, "GB52WTAR92592957651408", 18},
+      {"iban", "fa_IR", 1, "IR359051853007042695142645", 22},
       {"iban", "ru_RU", 2, "RU8661699259295765LYCWPDLHWGYYQBU", 29},
+      // Check characters computed, not drawn.
+      {"iban", "es_ES", 1, "ES1790518530050704269514", 18},
+      {"iban", "nl_BE", 1, "BE92905185300723", 10},
+      {"iban", "no_NO", 1, "NO1090518530088", 10},
+      {"iban", "fr_FR", 1, "FR7690518530070426951426452", 21},
+      {"iban", "it_IT", 1, "IT32P9051853007042695142645", 22},
+      {"iban", "pt_PT", 1, "PT50905185300704269514250", 19},
+      {"iban", "mk_MK", 1, "MK07905FCRLYSHEYY74", 13},
+      {"iban", "cs_CZ", 1, "CZ9490518530037042695148", 18},
+      {"iban", "sk_SK", 2, "SK6861699259279576514080", 18},
+      {"iban", "pl_PL", 1, "PL86905185370070426951426456", 23},
+      {"iban", "fi_FI", 1, "FI8490518530070426", 13},
       {"swift8", "en_US", 1, "TODFGB6J", 6},
       {"swift11", "en_US", 2, "WTARGBP0LDI", 9},
       {"swift8", "de_DE", 1, "COBADE4L", 3},
@@ -170,20 +203,115 @@ TEST(Bank, LocaleTable) {
     SCOPED_TRACE(row.locale);
     const bank::BankParams params = bank::locale_bank_params(row.locale);
     EXPECT_EQ(params.country, row.country);
-    // The fa_IR format starts with the literal letters of its country.
-    if (row.locale == "fa_IR") {
-      EXPECT_EQ(params.format.substr(0, 2), "IR");
-    }
     for (std::uint64_t seed = 0; seed < 20; ++seed) {
       Rng rng = Rng::from_seed(seed);
       const Rng before = rng;
       const std::string bban = ask(rng, row.locale, "bban");
       EXPECT_EQ(shape(bban), row.shape) << bban;
-      // One draw per # and ?; the literal letters cost none.
-      EXPECT_EQ(draws_between(before, rng), row.locale == "fa_IR" ? 24U : bban.size());
-      if (row.locale == "fa_IR") {
-        EXPECT_TRUE(bban.starts_with("IR")) << bban;
+      EXPECT_EQ(draws_between(before, rng), row.draws);
+    }
+  }
+}
+
+// National keys on published accounts: the examples of the IBAN registry and
+// of python-stdnum's documentation, with their check characters blanked, get
+// them back; the same account with one other digit changed gets other ones.
+struct KeyCase {
+  std::string_view locale;
+  std::string_view bban;
+  std::string_view fault;
+};
+
+class BankNationalKey : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(BankNationalKey, PublishedAccountsAndOneFault) {
+  const KeyCase& c = GetParam();
+  EXPECT_NE(bank::locale_bank_params(c.locale).key, bank::NationalKey::none);
+  EXPECT_EQ(keyed(c.locale, blanked(c.locale, c.bban)), c.bban);
+  ASSERT_EQ(c.fault.size(), c.bban.size());
+  EXPECT_NE(keyed(c.locale, blanked(c.locale, c.fault)), c.fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Published, BankNationalKey,
+    ::testing::Values(KeyCase{"es_ES", "21000418450200051332", "21000418450200051333"},
+                      KeyCase{"es_ES", "12341234161234567890", "12341234161234567891"},
+                      KeyCase{"nl_BE", "123456789002", "123456789102"},
+                      KeyCase{"nl_BE", "320070184927", "320070184827"},
+                      KeyCase{"no_NO", "86011117947", "86011117957"},
+                      KeyCase{"fr_FR", "20041010050500013M02606", "20041010050500013N02606"},
+                      KeyCase{"it_IT", "X0542811101000000123456", "X0542811101000000123457"},
+                      KeyCase{"pt_PT", "000201231234567890154", "000201231234567890254"},
+                      KeyCase{"mk_MK", "250120000058984", "250120000058884"},
+                      KeyCase{"cs_CZ", "08000000192000145399", "08000000192000145389"},
+                      KeyCase{"cs_CZ", "01000342780727558021", "01000352780727558021"},
+                      KeyCase{"sk_SK", "12000000198742637541", "12000000198742637551"},
+                      KeyCase{"pl_PL", "109010140000071219812874", "109010240000071219812874"},
+                      KeyCase{"fi_FI", "12345600000785", "12345600000795"}));
+
+TEST(Bank, KeysThatCannotBeWrittenAndUnassignedBankCodes) {
+  struct Case {
+    std::string_view locale;
+    std::string_view drawn;
+    std::string_view bban;
+  };
+  constexpr Case CASES[] = {
+      // A mod 11 check of 10: the last drawn digit steps up by one, 9 to 0.
+      {"no_NO", "8601111705*", "86011117068"},
+      {"no_NO", "8601111039*", "86011110306"},
+      {"cs_CZ", "010003418*072755802*", "01000341980727558021"},
+      {"sk_SK", "010003427*072755803*", "01000342780727558048"},
+      // Norwegian register number 0000 would read as a 7-digit postgiro account.
+      {"no_NO", "0000123456*", "00011234569"},
+      // Belgian bank codes 151 and 539 are unassigned: the 151st and 539th
+      // assigned codes stand for them. (539 is the registry's own example.)
+      {"nl_BE", "1510000000**", "193000000021"},
+      {"nl_BE", "5390075470**", "644007547060"},
+      // An assigned code stays.
+      {"nl_BE", "0000000000**", "000000000097"},
+  };
+  for (const Case& c : CASES) {
+    EXPECT_EQ(keyed(c.locale, std::string(c.drawn)), c.bban) << c.drawn;
+  }
+  // A BBAN of another length is left alone.
+  EXPECT_EQ(keyed("es_ES", "123*"), "123*");
+  EXPECT_EQ(keyed("de_DE", "12*"), "12*");
+}
+
+TEST(Bank, KeyedRowsDrawTheOtherCharactersLeftToRight) {
+  // The drawn characters are those of the format's own expansion, except the
+  // ones a key's rule may change: the Belgian bank code and the digit before
+  // a mod 11 check.
+  const std::map<std::string_view, std::set<std::size_t>> may_change = {
+      {"nl_BE", {0, 1, 2}}, {"no_NO", {3, 9}}, {"cs_CZ", {8, 18}}, {"sk_SK", {8, 18}}};
+  for (const Row& row : ROWS) {
+    const bank::BankParams params = bank::locale_bank_params(row.locale);
+    if (params.key == bank::NationalKey::none) continue;
+    SCOPED_TRACE(row.locale);
+    const auto found = may_change.find(row.locale);
+    std::size_t changed = 0;
+    for (std::uint64_t seed = 0; seed < 500; ++seed) {
+      Rng a = Rng::from_seed(seed);
+      Rng b = Rng::from_seed(seed);
+      const std::string bban = ask(a, row.locale, "bban");
+      const std::string drawn = bank::expand_bban(b, params.format);
+      EXPECT_EQ(a.state, b.state);
+      ASSERT_EQ(bban.size(), drawn.size());
+      EXPECT_EQ(keyed(row.locale, drawn), bban);
+      for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (drawn[i] == '*') {
+          EXPECT_TRUE(is_alnum36(bban[i])) << bban;
+        } else if (drawn[i] != bban[i]) {
+          EXPECT_TRUE(found != may_change.end() && found->second.contains(i)) << drawn << " " << bban;
+          ++changed;
+        }
       }
+    }
+    // About 1 in 11 mod 11 checks and 1 in 5 Belgian codes need the rule.
+    if (found != may_change.end()) {
+      EXPECT_GT(changed, 20U);
+    } else {
+      EXPECT_EQ(changed, 0U);
     }
   }
 }
@@ -229,16 +357,28 @@ TEST(Bank, IbansPassTheIsoCheckOverManySeeds) {
 }
 
 TEST(Bank, IbanLengths) {
-  const std::map<std::string_view, std::size_t> lengths = {{"de_DE", 22}, {"en_US", 21}, {"fa_IR", 30},
-                                                           {"en_GB", 22}, {"ru_RU", 33}, {"no_NO", 15}};
+  const std::map<std::string_view, std::size_t> lengths = {{"de_DE", 22}, {"en_US", 22}, {"fa_IR", 26},
+                                                           {"en_GB", 22}, {"ru_RU", 33}, {"no_NO", 15},
+                                                           {"mk_MK", 19}, {"it_IT", 27}};
   for (const auto& [locale, length] : lengths) {
     Rng rng = Rng::from_seed(8);
     const std::string iban = ask(rng, locale, "iban");
     EXPECT_EQ(iban.size(), length) << iban;
-    if (locale == "fa_IR") {
-      EXPECT_EQ(iban.substr(0, 2), "IR");
-      EXPECT_EQ(iban.substr(4, 2), "IR");
-    }
+  }
+  // An Iranian IBAN holds its country once: IR, two check digits, 22 digits.
+  for (std::uint64_t seed = 0; seed < 100; ++seed) {
+    Rng rng = Rng::from_seed(seed);
+    const std::string iban = ask(rng, "fa_IR", "iban");
+    EXPECT_TRUE(iban.starts_with("IR")) << iban;
+    EXPECT_TRUE(std::all_of(iban.begin() + 2, iban.end(), is_digit)) << iban;
+  }
+  // North Macedonian and Portuguese accounts close with ISO 7064 mod 97-10,
+  // so the BBAN is 1 mod 97 and the IBAN check number is fixed by the country.
+  for (std::uint64_t seed = 0; seed < 100; ++seed) {
+    Rng mk = Rng::from_seed(seed);
+    EXPECT_EQ(ask(mk, "mk_MK", "iban").substr(0, 4), "MK07");
+    Rng pt = Rng::from_seed(seed);
+    EXPECT_EQ(ask(pt, "pt_PT", "iban").substr(0, 4), "PT50");
   }
 }
 

@@ -11,6 +11,7 @@
 #include "locale_fixture.hpp"
 #include "providers/algo/dispatch.hpp"
 #include "providers/algo/internet.hpp"
+#include "providers/algo/internet_ascii.hpp"
 #include "providers/algo/modules.hpp"
 #include "rng.hpp"
 #include "text.hpp"
@@ -39,7 +40,11 @@ const auto* const LOCALES = ::testing::AddGlobalTestEnvironment(new vantor::test
   "t_empty": {"company": {"companies": [""]}},
   "t_nolist": {"company": {"companies": []}, "person": {"last_names": ["Berg"]}},
   "t_people": {"person": {"first_names": ["Anna Maria"], "last_names": ["van der Berg"]}},
-  "t_script": {"person": {"first_names": ["太郎"], "last_names": ["山田"]}}
+  "t_script": {"person": {"first_names": ["太郎"], "last_names": ["山田"]}},
+  "t_symbols": {"person": {"first_names": ["★"], "last_names": ["☆"]}},
+  "ja_T": {"person": {"first_names": ["太郎"], "last_names": ["山田"]},
+           "internet": {"romanised_names": ["太郎\ttaro", "山田\tyamada", "山田太郎\tyamada-taro"]}},
+  "ja_U": {"person": {"first_names": ["太郎"], "last_names": ["山田"]}}
 }
 )json"));
 
@@ -296,10 +301,13 @@ TEST(InternetDomainWord, FirstWordOfTheCompanyOrSurname) {
       {"t_wide", "acme"},    // ideographic and em spaces before, a no-break space after
       {"t_oneil", "oneil"},  // O'Neil & Sons
       {"t_spaces", "---"},   // only spaces: the whole text
-      {"t_empty", ""},
-      {"t_nolist", "berg"},  // an empty company list counts as none
-      {"t_people", "van"},   // van der Berg, no companies
-      {"t_script", ""},      // no ASCII letters at all
+      {"t_empty", "example"},  // nothing to sanitise: the fixed word
+      {"t_nolist", "berg"},    // an empty company list counts as none
+      {"t_people", "van"},     // van der Berg, no companies
+      {"t_script", "shantian"},  // a language without its own transform reads Han as Mandarin
+      {"ja_T", "yamada"},      // the locale's own romanised form
+      {"ja_U", "example"},     // kanji are not read in Mandarin for Japanese
+      {"t_symbols", "example"},
   };
   for (const auto& [locale, word] : CASES) {
     SCOPED_TRACE(locale);
@@ -326,19 +334,82 @@ TEST(InternetUserName, WholeNamesSanitised) {
                                          "anna-mariavan-der-berg"}));
 }
 
-TEST(InternetUserName, NonLatinNamesLeaveOnlyDotsAndDigits) {
-  // Seeds 0 to 3 take patterns 0, 3, 0 and 3: a lone dot or nothing before
-  // the at sign, and a domain word that sanitises to nothing.
-  constexpr std::string_view EMAILS[] = {".@.com", "@.net", ".@.org", "@.com"};
+TEST(InternetUserName, NamesThatLeaveNothingTakeTheFixedWords) {
+  // Seeds 0 to 3 take patterns 0, 3, 0 and 3, with the draws of names found.
+  constexpr std::string_view EMAILS[] = {"name.user@example.com", "username@example.net", "name.user@example.org",
+                                         "username@example.com"};
   for (int seed = 0; seed < 4; ++seed) {
     Rng rng = Rng::from_seed(seed);
-    EXPECT_EQ(internet::company_email(rng, "t_script"), EMAILS[seed]);
+    EXPECT_EQ(internet::company_email(rng, "t_symbols"), EMAILS[seed]);
     EXPECT_EQ(draws_between(Rng::from_seed(seed), rng), 5U);
   }
+  const std::set<std::string> PATTERNS = {"name.user", "user.name", "username"};
   for (int seed = 0; seed < 300; ++seed) {
     Rng rng = Rng::from_seed(seed);
-    const std::string user = internet::user_name(rng, "t_script");
-    EXPECT_TRUE(user.empty() || user == "." || (user.size() == 2 && number(user) >= 10)) << user;
+    const std::string user = internet::user_name(rng, "t_symbols");
+    EXPECT_TRUE(PATTERNS.contains(user) || (user.size() == 6 && user.starts_with("user") && number(user.substr(4)) >= 10))
+        << user;
+  }
+}
+
+TEST(InternetUserName, NamesInTheirCountrysAsciiForm) {
+  std::set<std::string> seen;
+  for (int seed = 0; seed < 100; ++seed) {
+    Rng rng = Rng::from_seed(seed);
+    std::string user = internet::user_name(rng, "ja_T");
+    if (user.starts_with("taro") && user.size() == 6) user = "taro##";
+    seen.insert(user);
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"yamada.taro", "taro.yamada", "taro##", "taroyamada"}));
+}
+
+// Each name as its country writes it in ASCII, through the sanitising that
+// follows. Text that is ASCII already is never touched.
+TEST(InternetAsciiForm, AsTheCountryRomanises) {
+  struct Case {
+    std::string_view locale, text, sanitised;
+  };
+  constexpr Case CASES[] = {
+      {"de_T", "Schröder", "schroeder"},
+      {"de_T", "Groß", "gross"},
+      {"fr_T", "Déborah", "deborah"},
+      {"sv_T", "Lindström", "lindstrom"},
+      {"tr_T", "Öztürk", "ozturk"},
+      {"no_T", "Bjørn", "bjorn"},
+      {"pl_T", "Łukasz", "lukasz"},
+      {"is_T", "Þór", "thor"},
+      {"vi_T", "Nguyễn Đức", "nguyen-duc"},
+      {"az_T", "Məmmədov", "mammadov"},
+      {"ru_T", "Александр Щукин", "aleksandr-shchukin"},
+      {"uk_T", "Олександр", "oleksandr"},
+      {"bg_T", "Димитър Христов", "dimitar-hristov"},
+      {"sr_T", "Јовановић", "jovanovic"},
+      {"tg_T", "Раҳмонов", "rahmonov"},
+      {"el_T", "Γεώργιος", "georgios"},
+      {"hy_T", "Երևան", "yerevan"},
+      {"ka_T", "გიორგი", "giorgi"},
+      {"zh_T", "王小明", "wangxiaoming"},
+      {"zh_T", "单", "shan"},  // the surname, not the word
+      {"ko_T", "민준", "minjun"},
+      {"ja_T", "さくら", "sakura"},
+      {"ja_T", "山田太郎", "yamada-taro"},  // the whole text is listed
+      {"ja_T", "山田 太郎", "yamada-taro"},  // each word is
+      {"ja_U", "山田", ""},
+      {"hi_T", "राहुल शर्मा", "rahul-sharma"},
+      {"hi_T", "कृष्ण", "krishna"},  // a final cluster keeps its vowel
+      {"hi_T", "चंद्र", "chandra"},
+      {"pa_T", "ਸਿੰਘ", "singh"},
+      {"ml_T", "തോമസ്", "tomas"},
+      {"ta_T", "முருகன்", "murukan"},
+      {"am_T", "አበበ", "abebe"},
+      {"xx", "O'Neil & Sons", "oneil--sons"},
+  };
+  for (const Case& c : CASES) {
+    EXPECT_EQ(internet::sanitize(internet::ascii_form(vantor::locale::engine(), c.locale, c.text)), c.sanitised)
+        << c.locale << " " << c.text;
+  }
+  for (std::string_view ascii : {"O'Neil & Sons", "  spaced  ", "Tab\there", ""}) {
+    EXPECT_EQ(internet::ascii_form(vantor::locale::engine(), "ru_T", ascii), ascii);
   }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "locale.hpp"
+#include "providers/algo/internet_ascii.hpp"
 #include "providers/algo/modules.hpp"
 #include "providers/algo/names.hpp"
 #include "text.hpp"
@@ -153,6 +154,19 @@ std::string site(rng::Rng& rng, std::string_view locale) {
 
 std::string decimal(std::uint64_t n) { return fmt::format("{}", n); }
 
+// The fixed words that stand in for a missing list also stand in for a name
+// that leaves nothing once sanitised, so no address begins with its at sign.
+constexpr std::string_view FALLBACK_FIRST = "user";
+constexpr std::string_view FALLBACK_LAST = "name";
+constexpr std::string_view FALLBACK_DOMAIN_WORD = "example";
+
+// A name in ASCII, sanitised, or the fixed word when nothing is left.
+std::string ascii_part(std::string_view locale, std::string_view name, std::string_view fallback) {
+  std::string part = sanitize(ascii_form(locale::engine(), locale, name));
+  if (part.empty()) part = fallback;
+  return part;
+}
+
 }  // namespace
 
 std::string sanitize(std::string_view text) {
@@ -176,7 +190,7 @@ std::string domain_word(rng::Rng& rng, std::string_view locale) {
   if (entry == nullptr) entry = pick_listed(rng, locale, "person", "last_names");
   // Only the first word of a company or surname names the domain: "Acme
   // Widgets Ltd" gives acme, "van der Berg" gives van.
-  return sanitize(first_word(entry != nullptr ? std::string_view(*entry) : std::string_view("example")));
+  return ascii_part(locale, entry != nullptr ? first_word(*entry) : "", FALLBACK_DOMAIN_WORD);
 }
 
 std::string domain_name(rng::Rng& rng, std::string_view locale) {
@@ -189,8 +203,8 @@ std::string user_name(rng::Rng& rng, std::string_view locale) {
   const std::string* first_entry = pick_listed(rng, locale, "person", "first_names");
   const std::string* last_entry = pick_listed(rng, locale, "person", "last_names");
   // Whole names, inner spaces becoming hyphens: "van der Berg" gives van-der-berg.
-  const std::string first = sanitize(first_entry != nullptr ? std::string_view(*first_entry) : "user");
-  const std::string last = sanitize(last_entry != nullptr ? std::string_view(*last_entry) : "name");
+  const std::string first = ascii_part(locale, first_entry != nullptr ? std::string_view(*first_entry) : "", FALLBACK_FIRST);
+  const std::string last = ascii_part(locale, last_entry != nullptr ? std::string_view(*last_entry) : "", FALLBACK_LAST);
   switch (rng.next_u64() & 3U) {
     case 0: return fmt::format("{}.{}", last, first);
     case 1: return fmt::format("{}.{}", first, last);
