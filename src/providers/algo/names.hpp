@@ -1,7 +1,8 @@
 // Exact formatter-name matching shared by the provider modules. The router
-// asks every module in turn, so a module must reject a name that is not its
-// own with a length test and at most a few byte comparisons: no allocation,
-// no draw, no locale lookup.
+// finds a name's module with one lookup in its compile-time table; the module
+// then finds the name among its own with a length test and at most a few
+// byte comparisons: no allocation, no draw, no locale lookup. A module asked
+// directly rejects a name that is not its own the same way.
 #pragma once
 
 #include <array>
