@@ -28,7 +28,7 @@ FUZZ_PARALLEL ?= 2
 # Targets the smoke run leaves out (space-separated), e.g. while a finding waits for its fix.
 FUZZ_SKIP ?=
 
-.PHONY: system venv setup test-setup install demo test test-cpp test-python bench clean fuzz-setup fuzz-build fuzz-smoke fuzz
+.PHONY: system venv setup test-setup install demo test test-cpp test-python test-asan bench clean fuzz-setup fuzz-build fuzz-smoke fuzz
 
 system:
 	@missing=$$(for p in $(APT_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -71,7 +71,7 @@ test-cpp: test-setup
 test-python: install test-setup
 	cd tests && $(VPY) -m pytest -q -p no:cacheprovider python
 
-test: test-python test-cpp fuzz-smoke
+test: test-python test-cpp test-asan fuzz-smoke
 
 # The seed corpora are written with pyarrow, which the test set-up installs.
 fuzz-setup: test-setup
@@ -93,6 +93,34 @@ fuzz-smoke: fuzz-build
 # FUZZ_SECONDS per target, FUZZ_PARALLEL targets at a time, going on past findings.
 fuzz: fuzz-build
 	$(VPY) tests/fuzz/run.py long --build $(FUZZ_BUILD) --seconds $(FUZZ_SECONDS) --parallel $(FUZZ_PARALLEL)
+
+# The module built with AddressSanitizer and UBSan (VANTOR_SANITIZE), and the
+# tests of the Python boundary run against it. The interpreter is not
+# instrumented, so the sanitizer's runtime is preloaded, with the C++ runtime
+# whose throw it intercepts; leaks are not looked for (the interpreter keeps
+# much until it exits), and objects come from malloc rather than the
+# interpreter's own pools, so that a freed object is seen as freed. GCC 12's
+# runtime cannot start under more than 28 bits of address randomisation;
+# there the tests run with randomisation off where the machine allows it.
+ASAN_BUILD ?= build/asan
+ASAN_CXX ?= g++
+ASAN_TESTS ?= python/test_binding.py python/test_limits.py python/test_module.py python/test_threads.py
+
+test-asan: test-setup
+	$(CMAKE) -S . -B $(ASAN_BUILD) -G Ninja -DVANTOR_SANITIZE=ON -DVANTOR_BUILD_TESTS=OFF \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=$(ASAN_CXX) -DPython_EXECUTABLE=$(VPY)
+	$(CMAKE) --build $(ASAN_BUILD) -j $(JOBS) --target _native
+	@preload="$$($(ASAN_CXX) -print-file-name=libasan.so) $$($(ASAN_CXX) -print-file-name=libstdc++.so)"; \
+	for lib in $$preload; do \
+	  [ -f "$$lib" ] || { echo "test-asan: $(ASAN_CXX) knows no $$lib"; exit 1; }; \
+	done; \
+	run=""; \
+	if [ "$$(cat /proc/sys/vm/mmap_rnd_bits 2>/dev/null || echo 28)" -gt 28 ]; then \
+	  if setarch "$$(uname -m)" -R true 2>/dev/null; then run="setarch $$(uname -m) -R"; \
+	  else echo "test-asan: vm.mmap_rnd_bits is above 28 and randomisation cannot be turned off here"; fi; \
+	fi; \
+	cd tests && LD_PRELOAD="$$preload" ASAN_OPTIONS=detect_leaks=0 PYTHONMALLOC=malloc \
+	  PYTHONPATH=$(abspath $(ASAN_BUILD))/python $$run $(VPY) -m pytest -q -p no:cacheprovider $(ASAN_TESTS)
 
 # bench/run.py builds the C++ benchmarks with the environment's cmake.
 bench: install test-setup

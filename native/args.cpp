@@ -150,15 +150,16 @@ std::string ArgSpec::display_name() const {
   return fmt::format("{}()", func_name);
 }
 
-void bind(const ArgSpec& spec, PyObject* args, PyObject* kwargs, PyObject** slots) {
+Bound bind(const ArgSpec& spec, PyObject* args, PyObject* kwargs) {
   const std::size_t count = spec.params.size();
-  std::fill(slots, slots + count, nullptr);
+  Bound bound;
+  auto& slots = bound.slots_;
 
   const Py_ssize_t given_raw = args == nullptr ? 0 : PyTuple_Size(args);
   if (given_raw < 0) throw PyErrorSet{};
   const auto given = static_cast<std::size_t>(given_raw);
   for (std::size_t i = 0; i < std::min(given, count); ++i) {
-    slots[i] = PyTuple_GetItem(args, static_cast<Py_ssize_t>(i));
+    slots[i] = Ref::borrow(PyTuple_GetItem(args, static_cast<Py_ssize_t>(i)));
   }
   if (given > count) {
     const char* verb = given == 1 ? "was" : "were";
@@ -186,23 +187,24 @@ void bind(const ArgSpec& spec, PyObject* args, PyObject* kwargs, PyObject** slot
         throw PyErrorSet{};
       }
       const auto index = static_cast<std::size_t>(it - spec.params.begin());
-      if (slots[index] != nullptr) {
+      if (slots[index]) {
         raise_type_error(fmt::format("{} got multiple values for argument '{}'", spec.display_name(), *it));
       }
-      slots[index] = value;
+      slots[index] = Ref::borrow(value);
     }
   }
 
   if (given < spec.required) {
     std::vector<std::string_view> missing;
     for (std::size_t i = 0; i < spec.required; ++i) {
-      if (slots[i] == nullptr) missing.push_back(spec.params[i]);
+      if (!slots[i]) missing.push_back(spec.params[i]);
     }
     if (!missing.empty()) {
       raise_type_error(fmt::format("{} missing {} required positional {}: {}", spec.display_name(), missing.size(),
                                    missing.size() == 1 ? "argument" : "arguments", quoted_names(missing)));
     }
   }
+  return bound;
 }
 
 void raise_not_instance(PyObject* obj, const char* expected) {

@@ -5,6 +5,7 @@
 
 #include <Python.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -19,6 +20,8 @@
 
 namespace vantor_native {
 
+inline constexpr std::size_t MAX_PARAMS = 6;
+
 // The parameter table of one entry. All parameters are positional-or-keyword;
 // the first `required` of them have no default.
 struct ArgSpec {
@@ -27,15 +30,34 @@ struct ArgSpec {
   std::span<const std::string_view> params;
   std::size_t required;
 
+  // Every table is a constant, so a table too long for Bound fails to compile.
+  consteval ArgSpec(std::string_view func, std::optional<std::string_view> cls,
+                    std::span<const std::string_view> names, std::size_t required_count)
+      : func_name(func), class_name(cls), params(names), required(required_count) {
+    if (params.size() > MAX_PARAMS || required > params.size()) throw "a parameter table out of range";
+  }
+
   // "Vantor.gen()" or "homophones()"
   std::string display_name() const;
 };
 
-inline constexpr std::size_t MAX_PARAMS = 6;
+// The arguments of one call, a strong reference per parameter (null where the
+// argument is absent), released when the entry returns or fails. Borrowed ones
+// would not do: converting one argument can run Python code (an __index__, a
+// __bool__), and a call made through PyObject_Call hands us the caller's own
+// keyword dictionary, which that code may empty, freeing an argument that is
+// still to be converted.
+class Bound {
+ public:
+  PyObject* operator[](std::size_t i) const noexcept { return slots_[i].get(); }
 
-// Fills slots[0 .. params.size()) with borrowed references (nullptr where the
-// argument is absent), or raises the binding TypeError.
-void bind(const ArgSpec& spec, PyObject* args, PyObject* kwargs, PyObject** slots);
+ private:
+  friend Bound bind(const ArgSpec& spec, PyObject* args, PyObject* kwargs);
+  std::array<Ref, MAX_PARAMS> slots_;
+};
+
+// Binds the arguments to the parameters of `spec`, or raises the binding TypeError.
+Bound bind(const ArgSpec& spec, PyObject* args, PyObject* kwargs);
 
 // UTF-8 text of a str argument. A short one (as locale codes and formatter
 // names are) is encoded into the object itself, so that a call makes no

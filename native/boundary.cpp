@@ -89,6 +89,15 @@ void write_report(std::string_view message, const std::source_location* where, c
   std::fflush(stderr);
 }
 
+// A limit of ours that a request went past is the caller's to mend, like any
+// other bad argument value: a plain ValueError with the message, which Python
+// code catches or reports as it does any exception, so no report of our own.
+void raise_value_error(std::string_view message) {
+  Ref text(PyUnicode_DecodeUTF8(message.data(), static_cast<Py_ssize_t>(message.size()), "replace"));
+  if (!text) return;
+  PyErr_SetObject(PyExc_ValueError, text.get());
+}
+
 void raise_engine_failure(std::string_view message) {
   PyObject* type = get_engine_failure_type();
   if (type == nullptr) return;  // the interpreter's error from creating the type stays set
@@ -115,6 +124,8 @@ void set_error_from_current_exception() noexcept {
       throw;
     } catch (const PyErrorSet&) {
       // The Python error is already set.
+    } catch (const vantor::LimitFailure& limit) {
+      raise_value_error(limit.what());
     } catch (const vantor::Failure& failure) {
       write_report(failure.what(), &failure.where(), &failure.backtrace());
       raise_engine_failure(failure.what());

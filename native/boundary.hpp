@@ -29,9 +29,10 @@ std::string thread_id_text(std::uint64_t id);
 
 // --- the failure boundary
 // Translates the exception being handled (call only inside a catch block):
-// PyErrorSet leaves the already-set Python error; vantor::Failure and any other
-// std::exception write the standard-error report and raise
-// vantor_runtime.EngineFailure; std::bad_alloc raises MemoryError.
+// PyErrorSet leaves the already-set Python error; vantor::LimitFailure raises
+// ValueError; any other vantor::Failure or std::exception writes the
+// standard-error report and raises vantor_runtime.EngineFailure;
+// std::bad_alloc raises MemoryError.
 void set_error_from_current_exception() noexcept;
 
 template <typename Body>

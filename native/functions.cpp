@@ -30,34 +30,31 @@ std::string_view gender_text(std::optional<vantor::Gender> gender) {
 
 PyObject* infer_gender_real(PyObject*, PyObject* args, PyObject* kwargs) {
   return guard([&]() -> PyObject* {
-    PyObject* slots[2];
-    bind(INFER_GENDER_SPEC, args, kwargs, slots);
-    const Utf8 name = to_text(slots[0], "name");
-    const std::optional<Utf8> country = to_optional_text(slots[1], "country");
+    const Bound arg = bind(INFER_GENDER_SPEC, args, kwargs);
+    const Utf8 name = to_text(arg[0], "name");
+    const std::optional<Utf8> country = to_optional_text(arg[1], "country");
     return to_py(gender_text(vantor::Vantor::infer_gender_real(name.view(), view_of(country))));
   });
 }
 
 PyObject* detect_country(PyObject*, PyObject* args, PyObject* kwargs) {
   return guard([&]() -> PyObject* {
-    PyObject* slots[2];
-    bind(DETECT_COUNTRY_SPEC, args, kwargs, slots);
-    const Utf8 name = to_text(slots[0], "name");
-    const std::uint64_t top = to_u64_or(slots[1], "top", 5);
+    const Bound arg = bind(DETECT_COUNTRY_SPEC, args, kwargs);
+    const Utf8 name = to_text(arg[0], "name");
+    const std::uint64_t top = to_u64_or(arg[1], "top", 5);
     return to_py(vantor::Vantor::detect_country(name.view(), top));
   });
 }
 
 PyObject* homophones(PyObject*, PyObject* args, PyObject* kwargs) {
   return guard([&]() -> PyObject* {
-    PyObject* slots[6];
-    bind(HOMOPHONES_SPEC, args, kwargs, slots);
-    const Utf8 name = to_text(slots[0], "name");
-    const Utf8 country = to_text(slots[1], "country");
-    const Utf8 method = to_text_or(slots[2], "method", "metaphone");
-    const std::uint64_t top = to_u64_or(slots[3], "top", 10);
-    const bool include_self = to_bool_or(slots[4], "include_self", true);
-    const std::optional<std::uint64_t> max_distance = to_optional_u64(slots[5], "max_distance");
+    const Bound arg = bind(HOMOPHONES_SPEC, args, kwargs);
+    const Utf8 name = to_text(arg[0], "name");
+    const Utf8 country = to_text(arg[1], "country");
+    const Utf8 method = to_text_or(arg[2], "method", "metaphone");
+    const std::uint64_t top = to_u64_or(arg[3], "top", 10);
+    const bool include_self = to_bool_or(arg[4], "include_self", true);
+    const std::optional<std::uint64_t> max_distance = to_optional_u64(arg[5], "max_distance");
     return to_py(vantor::Vantor::homophones(name.view(), country.view(), method.view(), top, include_self,
                                             max_distance));
   });

@@ -72,9 +72,8 @@ constexpr ArgSpec NAME_OF_SPEC{"name_of", "Vantor", NAME_OF_PARAMS, 0};
 
 PyObject* vantor_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
   return guard([&]() -> PyObject* {
-    PyObject* slots[1];
-    bind(NEW_SPEC, args, kwargs, slots);
-    const std::optional<std::uint64_t> seed = to_optional_u64(slots[0], "seed");
+    const Bound arg = bind(NEW_SPEC, args, kwargs);
+    const std::optional<std::uint64_t> seed = to_optional_u64(arg[0], "seed");
     const vantor::Vantor engine = seed ? vantor::Vantor::with_seed(*seed) : vantor::Vantor::new_();
     auto alloc = reinterpret_cast<allocfunc>(PyType_GetSlot(type, Py_tp_alloc));
     PyObject* self = check(alloc(type, 0));
@@ -107,10 +106,9 @@ void vantor_dealloc(PyObject* self) {
 
 PyObject* method_seed(PyObject* self, PyObject* args, PyObject* kwargs) {
   return guard([&]() -> PyObject* {
-    PyObject* slots[1];
-    bind(SEED_SPEC, args, kwargs, slots);
+    const Bound arg = bind(SEED_SPEC, args, kwargs);
     SharedUse use(self);
-    const std::uint64_t seed = to_u64(slots[0], "seed");
+    const std::uint64_t seed = to_u64(arg[0], "seed");
     use.engine() = vantor::Vantor::with_seed(seed);
     Py_IncRef(Py_None);
     return Py_None;
@@ -131,54 +129,49 @@ PyObject* method_noargs(PyObject* self, PyObject*) {
 
 PyObject* method_sentence(PyObject* self, PyObject* args, PyObject* kwargs) {
   return guard([&]() -> PyObject* {
-    PyObject* slots[1];
-    bind(SENTENCE_SPEC, args, kwargs, slots);
+    const Bound arg = bind(SENTENCE_SPEC, args, kwargs);
     SharedUse use(self);
-    const std::uint64_t nb_words = to_u64(slots[0], "nb_words");
+    const std::uint64_t nb_words = to_u64(arg[0], "nb_words");
     return to_py(vantor::Vantor::sentence(use.rng(), nb_words));
   });
 }
 
 PyObject* method_first_name_real(PyObject* self, PyObject* args, PyObject* kwargs) {
   return guard([&]() -> PyObject* {
-    PyObject* slots[2];
-    bind(FIRST_NAME_REAL_SPEC, args, kwargs, slots);
+    const Bound arg = bind(FIRST_NAME_REAL_SPEC, args, kwargs);
     SharedUse use(self);
-    const std::optional<Utf8> country = to_optional_text(slots[0], "country");
-    const std::optional<Utf8> gender = to_optional_text(slots[1], "gender");
+    const std::optional<Utf8> country = to_optional_text(arg[0], "country");
+    const std::optional<Utf8> gender = to_optional_text(arg[1], "gender");
     return to_py(vantor::Vantor::first_name_real(use.rng(), view_of(country), gender_rule(gender)));
   });
 }
 
 PyObject* method_first_name_like_real(PyObject* self, PyObject* args, PyObject* kwargs) {
   return guard([&]() -> PyObject* {
-    PyObject* slots[2];
-    bind(FIRST_NAME_LIKE_REAL_SPEC, args, kwargs, slots);
+    const Bound arg = bind(FIRST_NAME_LIKE_REAL_SPEC, args, kwargs);
     SharedUse use(self);
-    const Utf8 name = to_text(slots[0], "name");
-    const std::optional<Utf8> country = to_optional_text(slots[1], "country");
+    const Utf8 name = to_text(arg[0], "name");
+    const std::optional<Utf8> country = to_optional_text(arg[1], "country");
     return to_py(vantor::Vantor::first_name_like_real(use.rng(), name.view(), view_of(country)));
   });
 }
 
 PyObject* method_gen(PyObject* self, PyObject* args, PyObject* kwargs) {
   return guard([&]() -> PyObject* {
-    PyObject* slots[2];
-    bind(GEN_SPEC, args, kwargs, slots);
+    const Bound arg = bind(GEN_SPEC, args, kwargs);
     SharedUse use(self);
-    const Utf8 locale = to_text(slots[0], "locale");
-    const Utf8 formatter = to_text(slots[1], "formatter");
+    const Utf8 locale = to_text(arg[0], "locale");
+    const Utf8 formatter = to_text(arg[1], "formatter");
     return to_py(vantor::Vantor::gen(use.rng(), locale.view(), formatter.view()));
   });
 }
 
 PyObject* method_name_of(PyObject* self, PyObject* args, PyObject* kwargs) {
   return guard([&]() -> PyObject* {
-    PyObject* slots[2];
-    bind(NAME_OF_SPEC, args, kwargs, slots);
+    const Bound arg = bind(NAME_OF_SPEC, args, kwargs);
     SharedUse use(self);
-    const Utf8 locale = to_text_or(slots[0], "locale", "en_US");
-    const std::optional<Utf8> gender = to_optional_text(slots[1], "gender");
+    const Utf8 locale = to_text_or(arg[0], "locale", "en_US");
+    const std::optional<Utf8> gender = to_optional_text(arg[1], "gender");
     const vantor::gender::Locale resolved =
         vantor::gender::Locale::from_code(locale.view()).value_or(vantor::gender::Locale::EnUs);
     return to_py(vantor::Vantor::name_of(use.rng(), gender_rule(gender), resolved));

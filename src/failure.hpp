@@ -1,5 +1,5 @@
-// The engine's one failure type. The engine throws it; only the failure
-// boundary of the Python module catches it and turns it into an exception.
+// The engine's failure types. The engine throws them; only the failure
+// boundary of the Python module catches them and turns them into exceptions.
 #pragma once
 
 #include <source_location>
@@ -25,6 +25,20 @@ class Failure : public std::runtime_error {
 [[noreturn]] inline void fail(const std::string& message,
                               std::source_location where = std::source_location::current()) {
   throw Failure(message, where);
+}
+
+// A request past a limit we set ourselves (a count or a size the engine
+// refuses to build) rather than anything wrong with the engine or its data:
+// the caller's to change, so the module raises it as an ordinary ValueError.
+// It is a Failure still, so code that stops at any failure stops at this one.
+class LimitFailure : public Failure {
+ public:
+  using Failure::Failure;
+};
+
+[[noreturn]] inline void fail_limit(const std::string& message,
+                                    std::source_location where = std::source_location::current()) {
+  throw LimitFailure(message, where);
 }
 
 }  // namespace vantor

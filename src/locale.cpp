@@ -534,7 +534,7 @@ std::string expand(Expansion& value, Lookup lookup, rng::Rng& rng, std::string_v
 // ---------------------------------------------------------------- build
 
 void value_too_long(std::string_view formatter) {
-  fail(fmt::format("generated value exceeds {} bytes (formatter '{}')", VALUE_SIZE_LIMIT, formatter));
+  fail_limit(fmt::format("generated value exceeds {} bytes (formatter '{}')", VALUE_SIZE_LIMIT, formatter));
 }
 
 bool read_regular_file(const std::string& path, std::string& text, std::string& reason) {

@@ -159,8 +159,8 @@ inline constexpr std::uint64_t MAX_PARAGRAPH_SENTENCES = 100'000;
 
 std::string Vantor::sentence(rng::Rng& rng, std::uint64_t nb_words) {
   if (nb_words > providers::lorem::MAX_SENTENCE_WORDS) {
-    fail(fmt::format("sentence: nb_words {} exceeds the limit of {}", nb_words,
-                     providers::lorem::MAX_SENTENCE_WORDS));
+    fail_limit(fmt::format("sentence: nb_words {} exceeds the limit of {}", nb_words,
+                           providers::lorem::MAX_SENTENCE_WORDS));
   }
   const double n = static_cast<double>(nb_words);
   const auto lo = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(std::round(n * 0.6)));
@@ -182,8 +182,8 @@ std::string Vantor::sentence(rng::Rng& rng, std::uint64_t nb_words) {
 
 std::string Vantor::paragraph(rng::Rng& rng, std::uint64_t sentences) {
   if (sentences > providers::lorem::MAX_PARAGRAPH_SENTENCES) {
-    fail(fmt::format("paragraph: {} sentences exceed the limit of {}", sentences,
-                     providers::lorem::MAX_PARAGRAPH_SENTENCES));
+    fail_limit(fmt::format("paragraph: {} sentences exceed the limit of {}", sentences,
+                           providers::lorem::MAX_PARAGRAPH_SENTENCES));
   }
   const std::uint64_t count = std::max<std::uint64_t>(sentences, 1);
   std::string out;

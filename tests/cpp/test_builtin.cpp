@@ -603,8 +603,8 @@ TEST(BuiltinLorem, HugeCountsAreRefusedBeforeAnyDraw) {
   for (std::uint64_t n : {std::uint64_t{1'000'001}, std::uint64_t{1} << 40, ~std::uint64_t{0}}) {
     Rng r = Rng::from_seed(1);
     const Rng before = r;
-    EXPECT_THROW(Vantor::sentence(r, n), vantor::Failure);
-    EXPECT_THROW(Vantor::paragraph(r, n), vantor::Failure);
+    EXPECT_THROW(Vantor::sentence(r, n), vantor::LimitFailure);
+    EXPECT_THROW(Vantor::paragraph(r, n), vantor::LimitFailure);
     EXPECT_EQ(r.state, before.state);
   }
   Rng r = Rng::from_seed(1);

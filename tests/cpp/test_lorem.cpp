@@ -334,9 +334,9 @@ TEST(LoremCounts, VariedAroundTheNominalCount) {
 TEST(LoremCounts, HugeCountsAreRefused) {
   const lorem::WordList words = {"a"};
   Rng rng = Rng::from_seed(1);
-  EXPECT_THROW(lorem::varied_count(rng, lorem::MAX_SENTENCE_WORDS + 1), vantor::Failure);
-  EXPECT_THROW(lorem::make_sentence(rng, &words, UINT64_MAX), vantor::Failure);
-  EXPECT_THROW(lorem::make_paragraph(rng, &words, lorem::MAX_PARAGRAPH_SENTENCES + 1), vantor::Failure);
+  EXPECT_THROW(lorem::varied_count(rng, lorem::MAX_SENTENCE_WORDS + 1), vantor::LimitFailure);
+  EXPECT_THROW(lorem::make_sentence(rng, &words, UINT64_MAX), vantor::LimitFailure);
+  EXPECT_THROW(lorem::make_paragraph(rng, &words, lorem::MAX_PARAGRAPH_SENTENCES + 1), vantor::LimitFailure);
   EXPECT_EQ(rng.state, Rng::from_seed(1).state);
   // Sentences of one word: nominal 0 and 1 both give exactly one.
   EXPECT_EQ(lorem::make_sentence(rng, &words, 0), "A.");

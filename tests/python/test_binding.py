@@ -1,5 +1,6 @@
 """Argument binding and conversion at the boundary of vantor._native."""
 
+import json
 import sys
 
 import pytest
@@ -314,6 +315,82 @@ def test_positional_binding_of_homophones():
         _native.homophones("Anna", "FR", "ipa", 3)
     except BaseException as exc:  # noqa: B902
         assert type(exc).__name__ == "EngineFailure", exc
+
+
+
+# --- arguments stay alive while others are converted ---------------------------
+
+# A call made through the C API with a dictionary (here _thread.start_new_thread,
+# which passes its kwargs on as they are) hands the entry the caller's own
+# dictionary, and the __index__ or __bool__ of one argument can empty it while
+# later arguments still wait for conversion. The snippet records whether the
+# later argument survived, and how the call ended: with no names file the
+# engine fails once every argument is converted.
+KEPT_ALIVE = """
+import _thread, json, sys, time, weakref
+from vantor import _native
+
+kw = {}
+seen = {"alive": None, "index_called": False, "raised": None}
+
+def clear():
+    kw.clear()
+    seen["alive"] = probe() is not None if probe is not None else None
+
+class ClearingTop:
+    def __index__(self):
+        clear()
+        return 3
+
+def clearing_bool(self):
+    clear()
+    return True
+
+class Size:
+    def __index__(self):
+        seen["index_called"] = True
+        return 2
+
+if hook == "top":
+    kw["top"] = ClearingTop()
+else:
+    # What the binding takes for NumPy's bool scalar.
+    kw["include_self"] = type("bool_", (), {"__module__": "numpy", "__bool__": clearing_bool})()
+# A fresh object that only the dictionary holds.
+kw["max_distance"] = Size() if later == "object" else int("123456789")
+probe = weakref.ref(kw["max_distance"]) if later == "object" else None
+
+def unraisable(info):
+    seen["raised"] = [type(info.exc_value).__name__, str(info.exc_value)]
+
+sys.unraisablehook = unraisable
+_thread.start_new_thread(_native.homophones, ("Anna", "DE", "levenshtein"), kw)
+# The thread's only way to report back is its failure.
+deadline = time.monotonic() + 120
+while seen["raised"] is None and time.monotonic() < deadline:
+    time.sleep(0.01)
+print(json.dumps(seen))
+"""
+
+
+@pytest.mark.parametrize("hook, later", [
+    ("top", "int"),
+    ("top", "object"),
+    ("include_self", "object"),
+])
+def test_arguments_outlive_a_hook_that_drops_them(run_python, tmp_path, hook, later):
+    missing = str(tmp_path / "none.parquet")
+    # Objects from malloc rather than the interpreter's pools, so that a build
+    # with AddressSanitizer sees a freed argument as freed.
+    result = run_python(f"hook, later = {hook!r}, {later!r}\n" + KEPT_ALIVE,
+                        {"VANTOR_NAMES_PARQUET": missing, "PYTHONMALLOC": "malloc"})
+    assert result.returncode == 0, result.stderr
+    assert "AddressSanitizer" not in result.stderr, result.stderr
+    seen = json.loads(result.stdout)
+    assert seen["raised"] == ["EngineFailure", f"cannot open {missing}: No such file or directory"]
+    if later == "object":
+        assert seen["alive"] is True
+        assert seen["index_called"] is True
 
 
 if __name__ == "__main__":

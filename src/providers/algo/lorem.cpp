@@ -58,7 +58,7 @@ std::string repeated(std::string_view separator, Make make) {
 
 std::uint64_t varied_count(rng::Rng& rng, std::uint64_t nominal) {
   if (nominal > MAX_SENTENCE_WORDS) {
-    fail(fmt::format("lorem: a count of {} exceeds the limit of {}", nominal, MAX_SENTENCE_WORDS));
+    fail_limit(fmt::format("lorem: a count of {} exceeds the limit of {}", nominal, MAX_SENTENCE_WORDS));
   }
   const double n = static_cast<double>(nominal);
   // std::round rounds halves away from zero.
@@ -94,7 +94,7 @@ std::string make_sentence(rng::Rng& rng, const WordList* words, std::uint64_t nb
 
 std::string make_paragraph(rng::Rng& rng, const WordList* words, std::uint64_t nb_sentences) {
   if (nb_sentences > MAX_PARAGRAPH_SENTENCES) {
-    fail(fmt::format("lorem: {} sentences exceed the limit of {}", nb_sentences, MAX_PARAGRAPH_SENTENCES));
+    fail_limit(fmt::format("lorem: {} sentences exceed the limit of {}", nb_sentences, MAX_PARAGRAPH_SENTENCES));
   }
   const std::uint64_t count = varied_count(rng, nb_sentences);
   std::string out;
