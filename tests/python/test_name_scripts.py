@@ -95,3 +95,127 @@ def test_arabic_and_hebrew_spellings():
 ])
 def test_arabic_entries_that_are_no_names(name, country, why):
     assert NN.reason(name, country) == why
+
+
+# --- rules that hold for every country (rules.py) ------------------------------------------
+
+import rules  # noqa: E402
+from sources import DictEntry  # noqa: E402
+import countries as C  # noqa: E402
+
+
+def _entry(column, mark="M", digit=6):
+    digits = [0] * len(C.NAMDICT_COLUMNS)
+    if column is not None:
+        digits[C.NAMDICT_COLUMNS.index(column)] = digit
+    return DictEntry(marks={mark: digits})
+
+
+# first-name ranks and world-wide gender splits as names-dataset gives them, last-name ranks,
+# and the gender dictionary's knowledge, for the cases below
+FIRST = {
+    "Nagy": {"rank": {"HU": 49}, "gender": {"M": 0.909, "F": 0.091}},
+    "Owusu": {"rank": {"GH": 21}, "gender": {"M": 0.809, "F": 0.191}},
+    "Bernard": {"rank": {"FR": 73}, "gender": {"M": 0.97, "F": 0.03}},
+    "Adam": {"rank": {"FR": 324}, "gender": {"M": 0.948, "F": 0.052}},
+    "Исаев": {"rank": {"RU": 2609}, "gender": {"M": 0.971, "F": 0.029}},
+    "Kedir": {"rank": {"ET": 5}, "gender": {"M": 0.9, "F": 0.1}},
+    "Kwame": {"rank": {"GH": 8}, "gender": {"M": 0.95, "F": 0.05}},
+    "Khan": {"rank": {"SA": 32}, "gender": {"M": 0.9, "F": 0.1}},
+    "Hansen": {"rank": {}, "gender": {}},
+    "Carlos": {"rank": {"ES": 5}, "gender": {"M": 0.99, "F": 0.01}},
+}
+LAST = {"Nagy": {"HU": 1}, "Owusu": {"GH": 2}, "Bernard": {"FR": 2}, "Adam": {"FR": 73},
+        "Исаев": {"RU": 82}, "Kedir": {"ET": 1}, "Kwame": {"GH": 32}, "Hansen": {"DK": 3},
+        "Carlos": {"ES": 900}}
+NAMDICT = {"Bernard": _entry("FR"), "Ole": _entry("DK"), "Katarzyna": _entry("PL", "F"),
+           "Ireneusz": _entry("PL"), "Anna": _entry("PL", "F"), "Maria": _entry("PL", "F"),
+           "José": _entry("ES"), "María": _entry("ES", "F")}
+
+
+@pytest.mark.parametrize("name, country, surname", [
+    ("Nagy", "HU", True),       # ranked 1st as a last name, 49th as a first name
+    ("Owusu", "GH", True),
+    ("Исаев", "RU", True),      # a gendered surname: its clear gender does not save it
+    ("Khan", "SA", True),       # written: the Gulf's South Asian surname
+    ("Bernard", "FR", False),   # also a surname, but a French first name by the dictionary
+    ("Adam", "FR", False),      # one gender almost only: a first name
+    ("Kedir", "ET", False),     # Ethiopia's last name is the father's given name
+    ("Kwame", "GH", False),     # ranked higher as a first name
+])
+def test_surnames(name, country, surname):
+    rule = rules.Surnames(FIRST, LAST, NAMDICT)
+    assert rule.is_surname(name, country) is surname
+
+
+@pytest.mark.parametrize("name, country, attached, two", [
+    ("Ole Hansen", "DK", True, False),          # a name and a surname in one field
+    ("Juan Carlos", "ES", False, False),        # a compound name
+    ("Katarzyna Ireneusz", "PL", False, True),  # a woman's and a man's name
+    ("Anna Maria", "PL", False, False),
+    ("María José", "ES", False, False),         # Spanish compounds join the genders
+])
+def test_two_word_entries(name, country, attached, two):
+    rule = rules.Surnames(FIRST, LAST, NAMDICT)
+    assert rule.attached(name, country) is attached
+    assert rule.two_names(name, country) is two
+
+
+class _Words(rules.Words):
+    """The word rule with a fixed list of common words instead of wordfreq's."""
+
+    COMMON = {"rodina", "nieznany", "pola", "rose", "live", "amal", "deniz", "wiatr"}
+
+    def common(self, word, country):
+        return word.casefold() in self.COMMON
+
+    @staticmethod
+    def families(country):
+        return frozenset({"CZ": {"cs"}, "SK": {"sk"}, "PL": {"pl"}, "NO": {"nordic"},
+                          "DK": {"nordic"}, "GB": {"en"}}.get(country, {"xx"}))
+
+
+@pytest.mark.parametrize("name, country, word", [
+    ("Rodina", "CZ", True),      # "family": a word, and no source knows it as a name
+    ("Nieznany", "PL", True),    # "unknown"
+    ("Rose", "GB", False),       # a word, and a first name in the dictionary
+    ("Pola", "PL", False),       # a word ("fields"), and one gender almost only
+    ("Live", "NO", False),       # a word, and Denmark ranks it as a name
+    ("Wiatr", "TR", False),      # countries whose names are words are not read
+    ("Novak", "CZ", False),      # no common word
+])
+def test_words_and_names_that_are_words(name, country, word):
+    first = {"Pola": {"rank": {"PL": 305}, "gender": {"F": 0.99, "M": 0.01}},
+             "Live": {"rank": {"NO": 304, "DK": 900}, "gender": {"F": 0.8, "M": 0.2}},
+             "Rodina": {"rank": {"CZ": 800}, "gender": {"F": 0.7, "M": 0.3}}}
+    words = _Words({"Rose": _entry("GB", "F")}, first)
+    words.own_column = {"CZ", "PL", "NO", "GB", "TR"}
+    assert words.is_word(name, country) is word
+
+
+@pytest.mark.parametrize("name, country, gender, formal", [
+    ("Kasia", "PL", 1, "Katarzyna"), ("Kasia", "PL", 0, None), ("Honza", "CZ", 0, "Jan"),
+    ("Jirka", "CZ", 0, "Jiří"), ("Simo", "MA", 0, "Mohamed"), ("Gio", "GE", 0, "Giorgi"),
+    ("Саша", "RU", 1, "Александра"), ("Kasia", "DE", 1, None), ("Chris", "US", 0, None),
+])
+def test_short_forms(name, country, gender, formal):
+    assert rules.formal(name, country, gender) == formal
+
+
+@pytest.mark.parametrize("a, b, same", [
+    ("Éric", "Eric", True), ("İbrahim", "Ibrahim", True), ("Tomáš", "Tomas", True),
+    ("Eric", "Erica", False), ("Bjørn", "Björn", False),
+])
+def test_spelling_key(a, b, same):
+    assert (rules.spelling_key(a) == rules.spelling_key(b)) is same
+
+
+@pytest.mark.parametrize("name, country, why", [
+    ("None", "MA", "word"), ("Comrade", "NG", "word"), ("Nieznany", "PL", "word"),
+    ("Sándorné", "HU", "married form"), ("René", "HU", None), ("Abdul", "BD", "fragment"),
+    ("Abdul Karim", "BD", None), ("Abu", "BD", "fragment"), ("مسلمه والحمد لله", "IQ", "phrase"),
+    ("امي", "IQ", "word"), ("أمل", "IQ", None), ("Amal", "MA", None), ("Bunda", "AE", "word"),
+    ("আমি সেই", "BD", "word"), ("Cik", "MY", "word"), ("Rose", "GB", None),
+])
+def test_more_entries_that_are_no_names(name, country, why):
+    assert NN.reason(name, country) == why

@@ -49,6 +49,15 @@ GENDERS = {
     ("Sidsel", "NO"): "f",
     ("Rizky", "ID"): "m",
     ("José", "MX"): "m",
+    # Mina is a Coptic man's name in Egypt, Elia an Italian boy's name (ISTAT), and these
+    # Indonesian and Bangladeshi names are men's (Dukcapil; Nurul Islam, Nurul Haque)
+    ("Mina", "EG"): "m",
+    ("Elia", "IT"): "m",
+    ("Agus", "ID"): "m",
+    ("Yudi", "ID"): "m",
+    ("Indra", "ID"): "m",
+    ("Bima", "ID"): "m",
+    ("Nurul", "BD"): "m",
 }
 # The country with most bearers of a characteristic name comes first, and no country whose
 # list was copied from another one is among the first three.
@@ -82,11 +91,37 @@ ABSENT = [("ام", "EG"), ("ابو", "EG"), ("Um", "JO"), ("ام محمد", "JO"
 # Spellings without the accent that Spanish and Portuguese always write: their bearers are
 # counted under the accented name, so the file has no row of its own for them there (a
 # look-up still finds José for Jose, since it ignores accents). Portuguese writes Jesus,
-# Catalan Maria, English Jose.
+# Brazil Maria, English Jose; and one accented name has one row in France, Turkey,
+# Czechia and Canada too (Éric, İbrahim, Tomáš, Stéphane).
 UNACCENTED = [("Jose", "MX"), ("Jose", "ES"), ("Jesus", "MX"), ("Joao", "BR"),
-              ("Jose Luis", "ES"), ("Miguel Angel", "MX"), ("Antonio", "PT"), ("Maria", "MX")]
-ACCENT_RIGHT = [("Jesus", "PT"), ("Maria", "ES"), ("Maria", "BR"), ("Jose", "US"),
-                ("Luis", "MX")]
+              ("Jose Luis", "ES"), ("Miguel Angel", "MX"), ("Antonio", "PT"), ("Maria", "MX"),
+              ("Maria", "ES"), ("Eric", "FR"), ("Ibrahim", "TR"), ("Tomas", "CZ"),
+              ("Stephane", "CA")]
+ACCENT_RIGHT = [("Jesus", "PT"), ("María", "ES"), ("Maria", "BR"), ("Jose", "US"), ("Luis", "MX"),
+                ("Éric", "FR"), ("İbrahim", "TR"), ("Tomáš", "CZ")]
+# The second review's entries that are no first names where they were: words, phrases,
+# titles, kinship terms, married forms, surnames, a name with a surname; and short forms
+# ranked beside their formal name.
+REVIEW_ABSENT = [
+    ("None", "MA"), ("امي", "IQ"), ("خادمة", "IQ"), ("Nieznany", "PL"), ("Ksiądz", "PL"),
+    ("Rodina", "CZ"), ("মোঃ", "BD"), ("Cik", "MY"), ("Comrade", "NG"), ("Unruly", "JM"),
+    ("Sándorné", "HU"), ("Ole Hansen", "DK"), ("Jorge Pereira", "PT"),
+    ("Katarzyna Ireneusz", "PL"), ("Nagy", "HU"), ("Owusu", "GH"), ("Mensah", "GH"),
+    ("Oliveira", "PT"), ("Russo", "IT"), ("Исаев", "RU"), ("Khan", "AF"), ("Syed", "SA"),
+    ("Kasia", "PL"), ("Honza", "CZ"), ("Simo", "MA"), ("Gio", "GE"), ("ابوعمار", "EG"),
+    ("نظری", "IR"), ("Sato", "JP"), ("Szunyogh", "HU"),
+]
+# Names that are also words stay (their gender dictionary and their bearers say so).
+WORDS_THAT_ARE_NAMES = [("Rose", "GB"), ("Nadia", "FR"), ("Iman", "MA"), ("Deniz", "TR"),
+                        ("Grace", "NG"), ("Amal", "MA"), ("Hope", "US"), ("Joy", "NG")]
+# Names a whole region bears that the source left out of these countries, with the least
+# share of the country's bearers they hold.
+COMMON = [("Mohammed", "IN", 1e-3), ("Muhammad", "IN", 1e-3), ("Fatima", "IN", 5e-4),
+          ("Agus", "ID", 1e-3), ("Muhammad", "ID", 1e-3), ("Sri", "ID", 1e-3),
+          ("Abebe", "ET", 1e-3), ("Tigist", "ET", 1e-3), ("Jean", "CA", 1e-3),
+          ("Назар", "UA", 5e-4), ("Остап", "UA", 5e-4)]
+# Countries without open name statistics of their own have no invented list.
+NO_OWN_LIST = ("LK", "KG", "TJ", "UZ", "PK", "KE", "TH", "AU")
 
 
 @pytest.fixture(scope="module")
@@ -201,7 +236,8 @@ def test_homophones_maria(answers):
     for key in ("maria_es", "maria_es_balanced"):
         res = answers[key]
         names = [r[0] for r in res]
-        assert "Maria" in names and "María" in names, (key, names)
+        # Spain writes María: the unaccented spelling finds that one row
+        assert "María" in names and "Maria" not in names, (key, names)
         assert all(0 < r[1] <= 1 for r in res)
         assert all(0 <= r[2] <= 1 for r in res)
         assert sum(r[1] for r in res) <= 1 + 1e-9
@@ -273,8 +309,8 @@ def test_entries_that_are_no_names(answers, case):
 def columns():
     """The columns of the names file that the checks below read, read once."""
     pq = pytest.importorskip("pyarrow.parquet")
-    return pq.read_table(NAMES, columns=["name", "name_ascii", "country_code", "frequency",
-                                         "kalvo_ipa"]).to_pydict()
+    return pq.read_table(NAMES, columns=["name", "name_ascii", "country_code", "gender",
+                                         "frequency", "kalvo_ipa"]).to_pydict()
 
 
 def test_bearers_within_population(columns):
@@ -328,3 +364,31 @@ def test_names_in_the_script_their_country_writes(columns):
     assert all(latin[c][1] < 0.2 * sum(latin[c]) for c in ("GR", "BG")), latin
     ipa = {(c, n): i for c, n, _, _, i in rows}
     assert ipa[("IL", "משה")] == ipa[("IL", "Moshe")] != ""
+
+
+def test_review_entries_gone_and_names_that_are_words_stay(columns):
+    present = set(zip(columns["name"], columns["country_code"]))
+    assert not present & set(REVIEW_ABSENT), sorted(present & set(REVIEW_ABSENT))
+    assert set(WORDS_THAT_ARE_NAMES) <= present, sorted(set(WORDS_THAT_ARE_NAMES) - present)
+
+
+def test_common_names_with_their_weight(columns):
+    share = {}
+    for n, c, f in zip(columns["name"], columns["country_code"], columns["frequency"]):
+        share[(n, c)] = share.get((n, c), 0.0) + f
+        share[c] = share.get(c, 0.0) + f
+    low = [(n, c) for n, c, least in COMMON if share.get((n, c), 0.0) < least * share[c]]
+    assert not low, low
+
+
+def test_no_invented_lists(columns):
+    assert not set(NO_OWN_LIST) & set(columns["country_code"])
+
+
+def test_vietnamese_names_have_their_gender(columns):
+    genders = {}
+    for n, c, g in zip(columns["name"], columns["country_code"], columns["gender"]):
+        if c == "VN":
+            genders.setdefault(n, set()).add(g)
+    both = [n for n, g in genders.items() if len(g) == 2]
+    assert len(both) <= 0.1 * len(genders), sorted(both)

@@ -27,6 +27,12 @@ Where the numbers come from (details in data/SOURCES.md):
   Taiwan, Israeli in Palestine) are dropped there; Latin names in China must be pinyin of
   one or two syllables. In Spanish- and Portuguese-speaking countries a name typed without
   the accent its language always writes is the accented name (Jose is José, known.py).
+- Rules that hold everywhere (rules.py): an entry that is a common word of the country's
+  language (wordfreq) and no first name by a second source is a word; one ranked far higher
+  as a last name in the country (names-dataset's last names) is a surname, as is a name with
+  a surname typed after it; a man's and a woman's name in one field are two names. Short
+  forms count towards their formal name (Kasia is Katarzyna), and a name typed with and
+  without its accents is one row in the spelling the country writes (Éric, İbrahim).
 - Entries of no clear gender (world-wide male share between 30 % and 70 %) are kept only when
   nam_dict or known.py knows them: the source's first-name field also holds words and
   surnames.
@@ -38,8 +44,9 @@ Where the numbers come from (details in data/SOURCES.md):
   the world-wide split is clearly the other way; otherwise the source's world-wide split, in
   which a minority below a quarter is taken for noise. A row is written for each gender
   holding at least 10 % of the name's weight, with that part of the count.
-- Names the source lost (it lists a name in ten countries only): Mohammed in Britain from
-  known.py, and names of nam_dict's own column for the country (Peter in Denmark); in the
+- Names the source lost (it lists a name in ten countries only): Mohammed in Britain and
+  India, Muhammad and Sri in Indonesia, Abebe in Ethiopia, Jean in Canada from known.py,
+  and names of nam_dict's own column for the country (Peter in Denmark); in the
   United States, whose source counts lean Spanish-speaking, counts move halfway towards
   nam_dict's frequency classes (fill_and_blend).
 - Countries that only nam_dict covers: its frequency digits, turned into population shares
@@ -78,6 +85,7 @@ import letters as L  # noqa: E402
 import not_names as NN  # noqa: E402
 import report_names  # noqa: E402
 import romanise as R  # noqa: E402
+import rules  # noqa: E402
 import sources  # noqa: E402
 
 REPO = Path(__file__).resolve().parents[2]
@@ -422,6 +430,100 @@ def merge_spellings(weights: dict, key) -> dict:
     return out
 
 
+def own_spellings(weights: dict, c: str, nd: dict, namdict: dict) -> dict:
+    """One row for a Latin name typed with and without its accents (Éric and Eric, İbrahim
+    and Ibrahim, Tomáš and Tomas), with the weight of all its spellings. The most frequent
+    accented spelling wins where its letters are of the country's alphabet, the source holds
+    30 % of its bearers in countries of the country's official languages (writes_here), it
+    holds 1 % of the name's bearers, and the country's nam_dict column does not prefer
+    another spelling (dictionary_prefers); otherwise the most frequent spelling. The other
+    spellings still find the row by its ASCII form."""
+    std = L.standard_letters(c)
+    own = official_languages(c)
+    groups = collections.defaultdict(list)
+    for n in weights:
+        groups[rules.spelling_key(n) if script_of(n) == "LATIN" else n].append(n)
+    out = {}
+    for names in groups.values():
+        names.sort(key=lambda n: (-sum(weights[n]), n))
+        total = [sum(weights[n][i] for n in names) for i in range(2)]
+        best = names[0]
+        if len(names) > 1:
+            native = [n for n in names if rules.accented(n) and n[:1].isupper()
+                      and all(ch in std for ch in n.lower() if ch.isalpha() and not ch.isascii())
+                      and writes_here(n, c, own, nd)
+                      and sum(weights[n]) >= OWN_SPELLING_WEIGHT * sum(total)
+                      and not dictionary_prefers(names, n, c, namdict,
+                                                 sum(weights[n]) / sum(total))]
+            if native:
+                best = native[0]
+        out[best] = total
+    return out
+
+
+TYPED_VARIANT = 0.1  # share of its name's bearers below which an unknown spelling is typed
+
+
+def dictionary_prefers(names: list, accented: str, c: str, namdict: dict,
+                       share: float) -> bool:
+    """Whether the country's own column of nam_dict knows the accented spelling and rates
+    another spelling of the group three classes (eight times) higher: Jan, not the Slovak
+    Ján, in Czechia; or does not know it while it is rare (below)."""
+    col = C.COUNTRIES[c][2]
+    if col != c:
+        return False
+    ci = C.NAMDICT_COLUMNS.index(col)
+
+    def digit(n: str) -> int:
+        e = namdict.get(n)
+        return max((d[ci] for d in e.marks.values()), default=0) if e else 0
+
+    if accented not in namdict:
+        # a rare spelling the dictionary does not know beside one it rates is a typed
+        # variant (Jáňa, Zsuzsánna, Andréia in Portugal). The dictionary lacks some accented
+        # names, among them all that begin with É (Éric, Élodie), so an unknown spelling
+        # with its accent on the capital is not judged, nor one that holds a tenth of its
+        # name's bearers (Siobhán, 18 % in Ireland)
+        return accented[:1].isascii() and share < TYPED_VARIANT and any(
+            digit(n) >= 3 for n in names if n != accented and not rules.accented(n))
+    mine = digit(accented)
+    return any(digit(n) >= mine + 3 for n in names if n != accented)
+
+
+OWN_SPELLING_SHARE = 0.3   # of a spelling's bearers, the part in countries of the language
+OWN_SPELLING_WEIGHT = 0.01  # of a name's bearers, the part its own spelling must hold
+
+
+def writes_here(name: str, c: str, own: set, nd: dict) -> bool:
+    """Whether the source holds at least 30 % of a spelling's bearers in `c` and the
+    countries sharing one of its languages (Jiří: Czechia; Märtin, a decorated Martin, is
+    spread over Mexico, Chile and Estonia)."""
+    shares = (nd.get(name) or {}).get("country") or {}
+    if not shares:
+        return False
+    here = sum(v or 0.0 for x, v in shares.items() if x == c or own & official_languages(x))
+    return here >= OWN_SPELLING_SHARE
+
+
+def official_languages(c: str) -> set[str]:
+    """A country's official languages (CLDR), without the second languages many of its
+    people speak: Czechia's Czech, not the Slovak, German and English of its census."""
+    return {lang.split("_")[0] for lang in L.languages(c, 101.0)}
+
+
+def short_forms(weights: dict, c: str) -> dict:
+    """Short forms and diminutives (Kasia, Honza, Simo) count towards the formal name of
+    their gender where the country has it (rules.SHORT_FORMS)."""
+    out = {n: list(w) for n, w in weights.items()}
+    for n in sorted(weights):
+        for g in range(2):
+            target = rules.formal(n, c, g)
+            if target and target in out and out[target][g] > 0 and out[n][g] > 0:
+                out[target][g] += out[n][g]
+                out[n][g] = 0.0
+    return {n: w for n, w in out.items() if sum(w) > 0}
+
+
 def respell(weights: dict, spell) -> dict:
     """Sums the weights of the names that `spell` writes alike under its spelling."""
     out: dict[str, list[float]] = {}
@@ -474,6 +576,26 @@ def fold_romanised(weights: dict, c: str, script: str, moved: dict) -> dict:
     return out
 
 
+# The dictionary marks nearly every Vietnamese name as a lean ("unisex, mostly male") or as
+# both: it had no statistic to commit to. Vietnamese given names are gendered by use (Đức,
+# Hùng men; Hương, Thủy women), so in Vietnam the lean is the name's gender (lean_gender).
+LEAN_IS_GENDER = {"VN"}
+VN_MAJORITY = 0.55
+
+
+def lean_gender(name: str, m: float, f: float, nd: dict) -> tuple[float, float]:
+    """A name the dictionary leans one way goes to that gender; one it marks for both
+    (Linh, Khac) takes the gender most of the source's bearers give it (55 % or more), else
+    stays with both (Thanh)."""
+    if m != f:
+        return (m + f, 0.0) if m > f else (0.0, m + f)
+    g = (nd.get(name) or {}).get("gender") or {}
+    pm, pf = g.get("M") or 0.0, g.get("F") or 0.0
+    if pm + pf > 0 and max(pm, pf) / (pm + pf) >= VN_MAJORITY:
+        return (m + f, 0.0) if pm > pf else (0.0, m + f)
+    return m, f
+
+
 def namdict_split(entry, ci: int) -> tuple[float, float]:
     m = f = 0.0
     for mark, digits in entry.marks.items():
@@ -514,6 +636,8 @@ def main() -> None:
             if r is not None and c in C.COUNTRIES and c not in C.NAMDICT_ONLY:
                 per_country[c].append((n, r))
 
+    words = rules.Words(namdict, nd)
+    surnames = rules.Surnames(nd, rules.load_last_names(), namdict)
     dropped = collections.Counter()
     latin_moved: dict[str, tuple[float, float]] = {}
     rows = []  # (country, gender, name, count)
@@ -529,6 +653,15 @@ def main() -> None:
                 continue
             if borrowed(n, c, nd[n]):
                 dropped["borrowed"] += 1
+                continue
+            if words.is_word(name, c):
+                dropped["word"] += 1
+                continue
+            if surnames.is_surname(name, c) or surnames.attached(name, c):
+                dropped["surname"] += 1
+                continue
+            if surnames.two_names(name, c):
+                dropped["two names"] += 1
                 continue
             split = gender_split(name, c, nd[n]["gender"], namdict)
             if split is None:
@@ -559,6 +692,8 @@ def main() -> None:
             fill_and_blend(c, weights, namdict, dropped, FILL_SHARE * max(0.0, pops[c] - named))
         if c in ("GR", "CY"):
             weights = merge_spellings(weights, greek_key)
+        weights = own_spellings(weights, c, nd, namdict)
+        weights = short_forms(weights, c)
         if c in ROMANISED_IN:
             weights = fold_romanised(weights, c, ROMANISED_IN[c], latin_moved)
         for g_i, g in enumerate("mf"):
@@ -573,6 +708,8 @@ def main() -> None:
     from anyascii import anyascii
     import jellyfish
 
+    words.common.cache_clear()
+
     # --- countries from nam_dict only ---------------------------------------------------
     ascii_of: dict[tuple[str, str], str] = {}
     unspelt: dict[str, list[str]] = {}
@@ -584,6 +721,9 @@ def main() -> None:
             m, f = namdict_split(e, ci)
             if m + f <= 0:
                 continue
+            fixed = K.fixed_gender(c, n)
+            if fixed in ("m", "f"):
+                m, f = (m + f, 0.0) if fixed == "m" else (0.0, m + f)
             roman = n
             if c in CY.COUNTRIES:
                 # the dictionary romanises these countries' names; their people write
@@ -595,11 +735,17 @@ def main() -> None:
             name, _ = clean_name(n, c, namdict)
             if name is None:
                 continue
+            if c in LEAN_IS_GENDER and m > 0 and f > 0:
+                m, f = lean_gender(n, m, f, nd)
             w = weights.setdefault(name, [0.0, 0.0])
             w[0] += m
             w[1] += f
             if c in CY.COUNTRIES:
                 romanised[name][roman] = m + f
+        for mc, mn, mg, digit, _ in K.MISSING_DICTIONARY:
+            if mc == c and mn not in weights:
+                w = sources.namdict_weight(digit)
+                weights[mn] = [w, 0.0] if mg == "m" else [0.0, w]
         for name, spellings in romanised.items():
             # the Latin form is the spelling nearest to the country's own romanisation
             # (Mykola, not Nikolai; Viktoriya, not Victoria), else the most frequent one,
@@ -615,6 +761,8 @@ def main() -> None:
                 if russian in spellings:
                     best = russian
             ascii_of[(c, name)] = anyascii(best)
+        weights = own_spellings(weights, c, nd, namdict)
+        weights = short_forms(weights, c)
         total = sum(sum(w) for w in weights.values())
         # the digits are shares of the people; where they add up to more than 90 % of the
         # country, the classes are read as relative only
@@ -691,7 +839,8 @@ def main() -> None:
     write(out, new)
     summary(out)
     print(f"done in {time.time() - t0:.1f} s; checking", file=sys.stderr)
-    lines, failed = report_names.run_checks(new, None if args.no_engine else Path(args.engine))
+    lines, failed = report_names.run_checks(new, None if args.no_engine else Path(args.engine),
+                                            (words, surnames))
     print("\n".join(lines), file=sys.stderr)
     if failed:
         print(f"goals not met: {', '.join(failed)}; the new file is {new}", file=sys.stderr)

@@ -152,9 +152,11 @@ COUNTRIES: dict[str, tuple[str, str, str | None]] = {
 # Its "central_asia" column summarises Kazakhstan, Kyrgyzstan, Tajikistan, Turkmenistan and
 # Uzbekistan and holds mostly Russian names in Latin letters; it would give Kyrgyzstan,
 # Tajikistan and Uzbekistan one and the same list, which is none of theirs, so they have no
-# names (Kazakhstan and Turkmenistan come from the main source).
+# names (Kazakhstan and Turkmenistan come from the main source). Sri Lanka has none for the
+# same reason: the "india_sri_lanka" column gives it India's Hindi and Punjabi names
+# (Kumar, Balwinder, Surinder), not its Sinhala and Tamil ones.
 NAMDICT_ONLY = {
-    "AM": "AM", "BA": "BA", "BY": "BY", "LK": "india_sri_lanka", "LV": "LV", "ME": "ME",
+    "AM": "AM", "BA": "BA", "BY": "BY", "LV": "LV", "ME": "ME",
     "MK": "MK", "RO": "RO", "SK": "SK", "UA": "UA", "VN": "VN",
 }
 

@@ -129,6 +129,26 @@ GENDERS = {
     # In the Gulf states Shiva is the Hindu name of the Indian communities, male.
     ("QA", "Shiva"): "m", ("AE", "Shiva"): "m", ("KW", "Shiva"): "m", ("OM", "Shiva"): "m",
     ("BH", "Shiva"): "m", ("SA", "Shiva"): "m",
+    # Mina (Mena), after the Coptic saint, is a man's name in Egypt; the Persian and Arabic
+    # woman's name Mina is rare there.
+    ("EG", "Mina"): "m", ("EG", "مينا"): "m", ("EG", "Mena"): "m",
+    # Elia is the Italian form of Elijah, a boy's name (ISTAT: among the top 50 of newborn
+    # boys since 2010).
+    ("IT", "Elia"): "m",
+    # Iman is given to both sexes in Iran (a man's name more often; the dictionary's
+    # Arabia/Persia column leans female from the Arab woman's name).
+    ("IR", "Iman"): "u", ("IR", "ایمان"): "u",
+    # Javanese and Indonesian men's names (Yudi, Indra after the god, Bima the Pandava);
+    # Agus (after Augustus, a boy born in August) is the commonest man's name of Indonesia.
+    ("ID", "Yudi"): "m", ("ID", "Indra"): "m", ("ID", "Bima"): "m", ("ID", "Agus"): "m",
+    # Nurul ("light of") begins men's names in Bangladesh (Nurul Islam, Nurul Haque); in
+    # Malaysia and Brunei it begins women's.
+    ("BD", "Nurul"): "m", ("BD", "নুরুল"): "m",
+    # Manel is a Maghrebi woman's name.
+    ("TN", "Manel"): "f", ("DZ", "Manel"): "f", ("MA", "Manel"): "f",
+    # Jora (Zhora) is the Armenian short form of Georgiy, a man's name; Genta is a Japanese
+    # boy's name (-ta).
+    ("AM", "Jora"): "m", ("JP", "Genta"): "m",
 }
 # Yoruba names given to girls and boys alike ("God has done it", "God is enough", "my joy
 # has come"): kept although their split is unclear, which otherwise marks words.
@@ -169,6 +189,36 @@ MISSING = [
     ("SE", "Mohammed", "m", 250, "SCB name statistics: Mohammed among the top 100 of newborn boys"),
     ("NO", "Mohammad", "m", 250, "SSB name statistics: Mohammad among the top 50 of newborn boys in Oslo"),
     ("DK", "Mohammad", "m", 300, "Danmarks Statistik name statistics"),
+    # The source lists these names only in the ten countries with most of their bearers,
+    # which leave out the countries below though their Muslim, Javanese, Amharic and
+    # French-speaking people bear them by the million.
+    ("IN", "Mohammed", "m", 12, "Census of India 2011: 172 million Muslims; Mohammed, Mohammad and Muhammad lead the men's names of India's Muslims (electoral rolls)"),
+    ("IN", "Mohammad", "m", 16, "Census of India 2011; electoral rolls"),
+    ("IN", "Muhammad", "m", 25, "Census of India 2011; electoral rolls"),
+    ("IN", "Fatima", "f", 40, "Census of India 2011; electoral rolls: Fatima among the commonest women's names of India's Muslims"),
+    ("ID", "Muhammad", "m", 1, "Dukcapil (Indonesian civil registry) name counts: Muhammad the commonest given name"),
+    ("ID", "Sri", "f", 1, "Dukcapil name counts: Sri among the commonest given names, above all of Javanese women"),
+    ("ID", "Nur", "f", 3, "Dukcapil name counts: Nur among the commonest given names"),
+    ("ID", "Putri", "f", 5, "Dukcapil name counts: Putri among the commonest women's names"),
+    ("ID", "Ahmad", "m", 4, "Dukcapil name counts: Ahmad among the commonest men's names"),
+    ("ET", "Abebe", "m", 5, "Ethiopian Central Statistical Agency / Amharic naming: Abebe among the commonest Amharic men's names"),
+    ("ET", "Tigist", "f", 3, "Amharic naming: Tigist among the commonest women's names"),
+    ("ET", "Almaz", "f", 6, "Amharic naming: Almaz among the commonest women's names"),
+    ("ET", "Genet", "f", 10, "Amharic naming: Genet among the commonest women's names"),
+    ("CA", "Jean", "m", 12, "Retraite Québec, first names of Quebec: Jean among the commonest men's names"),
+]
+
+# Names of the countries read from the dictionary that its column lacks: (country, name,
+# gender, frequency digit on the dictionary's scale, statistic).
+MISSING_DICTIONARY = [
+    ("UA", "Назар", "m", 7, "Ukrainian civil registry: Nazar among the common boys' names of the 2010s"),
+    ("UA", "Остап", "m", 6, "Ukrainian civil registry: Ostap among the common boys' names of the 2010s"),
+    ("UA", "Тарас", "m", 7, "Ukrainian civil registry: Taras among the commonest Ukrainian men's names"),
+    ("UA", "Богдан", "m", 7, "Ukrainian civil registry: Bohdan among the common boys' names"),
+    ("UA", "Ярослав", "m", 7, "Ukrainian civil registry: Yaroslav among the commonest men's names"),
+    ("UA", "Матвій", "m", 6, "Ukrainian civil registry: Matviy among the common boys' names of the 2010s"),
+    ("UA", "Соломія", "f", 6, "Ukrainian civil registry: Solomiya among the common girls' names of the 2010s"),
+    ("UA", "Оксана", "f", 8, "Ukrainian civil registry: Oksana among the commonest women's names"),
 ]
 
 # --- accents a language always writes ----------------------------------------------------
@@ -202,9 +252,10 @@ PORTUGUESE_ACCENTED = [
 # circumflex (António, Antônio); Vítor and Rúben are Portugal's spellings.
 PORTUGUESE_ACCENTED_PT = ["António", "Mónica", "Sónia", "Vítor", "Rúben"]
 PORTUGUESE_ACCENTED_BR = ["Antônio", "Mônica", "Sônia", "Thaís"]
-# Unaccented spellings that are right in another language of the country: Maria is the
-# Catalan and Basque form of María in Spain.
-ACCENT_KEPT = {"ES": {"Maria"}}
+# Unaccented spellings that are right in another language of the country. Maria is also
+# the Catalan and Basque form of María, but Spain's register writes María first (INE), so
+# Spain has none.
+ACCENT_KEPT: dict[str, set[str]] = {}
 
 
 def _accent_table(names: list[str]) -> dict[str, str]:

@@ -29,7 +29,7 @@ ARABIC_KIN = {
 ARABIC_TEKNONYM_SONS = {
     "محمد", "علي", "احمد", "أحمد", "عمر", "يوسف", "خالد", "حسين", "حسن", "عبدالله", "محمود",
     "مصطفى", "ابراهيم", "سعد", "فهد", "ياسر", "صالح", "حمزه", "حمزة", "عبدالرحمن", "سليمان",
-    "فيصل", "ناصر", "سلطان", "جود", "عبود",
+    "فيصل", "ناصر", "سلطان", "جود", "عبود", "عمار",
 }
 ARABIC_TEKNONYMS = {abu + son for abu in ("ابو", "أبو") for son in ARABIC_TEKNONYM_SONS}
 ARABIC_WORDS = {
@@ -41,7 +41,13 @@ ARABIC_WORDS = {
     # "unknown", "man", "the boss", "the Iraqi", "the lad", "the falcon", "the rose",
     # Persian "alone"
     "مجهول", "رجل", "الزعيم", "العراقي", "الفتى", "الصقر", "الورده", "الوردة", "تنها",
+    # "my mother", "maid", "my children", "captain", Sinjar (a town), "the teacher", a pet
+    # name, "duck", Persian "Mr" and "hajji", "Afghan"
+    "امي", "أمي", "خادمة", "خادمه", "اولادي", "أولادي", "نقيب", "شنكال", "المعلم", "دودو",
+    "بطه", "بطة", "آقای", "اقای", "حاجی", "افغان",
 }
+# Phrases typed as a name: "praise be to God", "thank God"
+ARABIC_PHRASE_WORDS = {"والحمد", "الحمد", "الحمدلله", "الله اكبر", "سبحان"}
 # --- Latin script --------------------------------------------------------------------------
 # The same kinship words romanised, and titles and abbreviations typed into the field.
 LATIN_KIN = {
@@ -61,7 +67,36 @@ LATIN_WORDS = {
     "love", "khmer", "pozz", "boss", "lover", "cool", "sweet", "happy",
     "smile", "angel boy", "sexy", "single", "lonely", "crazy", "official", "page", "shop",
     "store", "music", "team", "group", "online", "free", "best", "black", "white",
+    # the text of an empty field, and English words typed as a name (Nigeria, Jamaica)
+    "none", "null", "nan", "unknown", "comrade", "unruly", "afghan",
 }
+# Words of one language typed as names in its countries: Polish "unknown", "priest",
+# "little", "little mushroom", "I"; Czech "family", "papaya"; Malay "Miss" and the Kelantan
+# titles Wan, Mat, Zul; Ethiopian "my mother"; Spanish "Jesus" as written in Mexican Spanish
+# ("Yisus"); Serbian "car service"; French and German syllables of Asian names typed alone
+# (Ju, Mag, Son, Mi, Il).
+LANGUAGE_WORDS = {
+    "PL": {"nieznany", "nieznana", "ksiądz", "mały", "mała", "grzybek", "ja", "pan", "pani"},
+    "CZ": {"rodina", "papája", "lenina", "já"},
+    "SK": {"rodina", "ja"},
+    "MY": {"cik", "wan", "mat", "zul", "ummu", "che"},
+    "BN": {"cik", "ummu"},
+    "ET": {"enate", "yoo obsaan hundaa"},
+    "MX": {"yisus"},
+    "RS": {"auto-servis", "auto servis"},
+    "FR": {"ju", "mag"},
+    "DE": {"son", "mi", "il"},
+    "KR": {"ho", "ja", "ok"},
+    "DZ": {"sa", "ra"},
+    "HK": {"fuk"},
+    "NG": {"ibn"},
+    "CM": {"choupi"},
+    "JM": {"mbok"},
+    "ES": {"resu", "maka"},
+}
+# Indonesian "mother" typed by the Gulf states' Indonesian domestic workers
+for _gulf in ("AE", "SA", "KW", "QA", "OM", "BH"):
+    LANGUAGE_WORDS[_gulf] = {"bunda"}
 # Name particles: never a first name alone, and a multi-word entry ending in one is the
 # front of a name cut in the wrong place ("Francisca De").
 PARTICLES = {
@@ -135,6 +170,19 @@ KHMER_WORDS = {
     "ម្ចាស់", "ចែ", "លោក", "ប៉ា", "អ៊ុំ", "អា", "ជីវិត", "កសិកម្ម", "តា", "មីង", "ពុក",
     "ម៉ែ", "ស្រី", "bong", "mak", "oun", "pu", "yeay", "srey",
 }
+# Words in other scripts: Khmer "website", "not", "little kid"; Bengali "Md." (the
+# abbreviation of Mohammad), "I am that", "darkness"; Amharic "praise be to God"; Georgian
+# "Tbilisi" and "African braids"; Russian "Nadi" (a clipped Nadya) and the misspelt Сегей.
+OTHER_SCRIPT_WORDS = {
+    "គេហរទំព័រ", "មិន", "ក្មេងតូច", "kon srey", "মোঃ", "মো:", "মোঃ", "আমি সেই", "অন্ধকার",
+    "አልሀምዱሊላህ", "თბილისი", "აფრიკული ნაწნავები", "сегей", "γιαννησ",
+}
+# Words that begin names and are none alone: "servant of" (Abdul Karim), "father of",
+# "mother of" (Umme Kulsum), "light of" (Nurul Islam is a name, Nurul alone is one too, so
+# it is not here).
+UNNAMED_ALONE = {"abdul", "abdel", "abd", "abu", "umm", "umme", "oum", "abo", "ummu"}
+# Hungarian names that end in -né without being a married form (Sándorné, "wife of Sándor")
+HUNGARIAN_NE = {"rené", "irené", "ilené"}
 # Countries whose people speak Arabic: the romanised kinship words and "Ana" apply there.
 ARAB_COUNTRIES = {
     "AE", "BH", "DJ", "DZ", "EG", "IQ", "JO", "KW", "LB", "LY", "MA", "OM", "PS", "QA", "SA",
@@ -189,9 +237,19 @@ def reason(name: str, country: str) -> str | None:
         return None
     if key in ARAB_PET_NAMES and country in ARAB_COUNTRIES:
         return "nickname"
+    if key in LANGUAGE_WORDS.get(country, ()):
+        return "word"
+    if key in OTHER_SCRIPT_WORDS:
+        return "word"
+    if key in UNNAMED_ALONE:
+        return "fragment"
+    if country == "HU" and key.endswith("né") and len(key) > 5 and key not in HUNGARIAN_NE:
+        return "married form"
     if script == "ARABIC":
         if key in ARABIC_TEKNONYMS or key in ARABIC_KIN or words[0] in ARABIC_KIN:
             return "kinship word"
+        if any(w in ARABIC_PHRASE_WORDS for w in words):
+            return "phrase"
         return "word" if key in ARABIC_WORDS else None
     if script == "KHMER":
         return "kinship word" if key in KHMER_WORDS else None

@@ -15,6 +15,15 @@ when a goal falls short (the names build runs the checks and fails the same way)
   titles, particles, fragments, words, nicknames, surnames, presentation forms);
 - facts: through the engine, the share of the names of `facts.py` whose gender
   (`infer_gender_real`) and first country (`detect_country`) are right;
+- words, surnames: the share of bearers in entries that rules.py takes for words of the
+  country's languages or for surnames, and the second review's examples of each;
+- short forms: rows of a short form beside its formal name of that gender;
+- common names: names a region bears (the Muhammad family in India, Agus and Sri in
+  Indonesia, Abebe in Ethiopia, Jean in Canada) with at least their share;
+- own lists: no rows for countries without name statistics of their own (LK, KG, TJ, ...);
+- genders: the review's names with the gender their country gives them, and Viet Nam's
+  names in both genders;
+- one row: names written in two rows with and without their accents;
 - counts: every country's bearers within its population; names that must be there
   (Mohammed and Muhammad in Britain and Germany, Bjørn in Norway); the English and Spanish
   names among the first 20 of the United States; names of Ukraine, Belarus and North
@@ -73,6 +82,47 @@ US_CORE = {"James", "John", "Robert", "Michael", "William", "David", "Richard", 
            "Barbara", "Susan", "Jessica", "Sarah", "Karen"}
 US_SPANISH = {"Jose", "José", "Juan", "Carlos", "Luis", "Jorge", "Jesus", "Jesús", "Miguel",
               "Maria", "María", "Ana", "Rosa", "Carmen", "Guadalupe"}
+
+
+# The second review's examples, by the rule each breaks: none may be in the file.
+REVIEW_WORDS = [
+    ("MA", "None"), ("IQ", "امي"), ("IQ", "خادمة"), ("IQ", "نقيب"), ("KH", "គេហរទំព័រ"),
+    ("PL", "Nieznany"), ("PL", "Ksiądz"), ("CZ", "Rodina"), ("BD", "মোঃ"), ("BD", "আমি সেই"),
+    ("ET", "አልሀምዱሊላህ"), ("GE", "თბილისი"), ("MY", "Cik"), ("BD", "Abu"), ("EG", "Umm"),
+    ("MA", "Oum"), ("EG", "Abo"), ("NG", "Comrade"), ("JM", "Unruly"), ("HU", "Sándorné"),
+    ("HU", "Lászlóné"), ("DK", "Ole Hansen"), ("PT", "Jorge Pereira"),
+    ("PL", "Katarzyna Ireneusz"), ("AF", "Afghan"), ("IR", "آقای"), ("AF", "حاجی"),
+    ("AE", "Bunda"), ("BD", "Abdul"), ("PL", "Mały"), ("ET", "Enate"), ("EG", "ابوعمار"),
+]
+REVIEW_SURNAMES = [
+    ("HU", "Nagy"), ("GH", "Owusu"), ("GH", "Osei"), ("GH", "Mensah"), ("PT", "Oliveira"),
+    ("IT", "Russo"), ("IT", "Cocco"), ("RU", "Исаев"), ("AF", "Khan"), ("SA", "Syed"),
+    ("SA", "Malik"), ("SA", "Khan"), ("PT", "Araujo"), ("HU", "Asztalos"), ("TN", "Ben Ali"),
+    ("HU", "Szunyogh"), ("IR", "نظری"), ("IR", "رحیمی"), ("JP", "Sato"), ("JP", "山田"),
+]
+REVIEW_SHORT_FORMS = [
+    ("PL", "Kasia"), ("PL", "Ania"), ("CZ", "Honza"), ("CZ", "Jirka"), ("MA", "Simo"),
+    ("MA", "Fati"), ("TN", "Med"), ("DZ", "Sousou"), ("GE", "Gio"),
+]
+# (country, name, least share of the country's bearers)
+COMMON = [
+    ("IN", "Mohammed", 1e-3), ("IN", "Muhammad", 1e-3), ("IN", "Mohammad", 1e-3),
+    ("IN", "Fatima", 5e-4), ("ID", "Agus", 1e-3), ("ID", "Muhammad", 1e-3), ("ID", "Sri", 1e-3),
+    ("ID", "Nur", 1e-3), ("ID", "Putri", 1e-3), ("ET", "Abebe", 1e-3), ("ET", "Tigist", 1e-3),
+    ("ET", "Almaz", 1e-3), ("CA", "Jean", 1e-3), ("UA", "Назар", 5e-4), ("UA", "Остап", 5e-4),
+]
+# Countries without open name statistics of their own: no invented list.
+NO_OWN_SOURCE = ("LK", "KG", "TJ", "UZ", "PK", "KE", "TH", "AU")
+# (country, name, gender the country gives it: "m", "f", or "mf" for either)
+REVIEW_GENDERS = [
+    ("EG", "Mina", "m"), ("IT", "Elia", "m"), ("IR", "Iman", "mf"), ("ID", "Yudi", "m"),
+    ("ID", "Indra", "m"), ("ID", "Bima", "m"), ("BD", "Nurul", "m"), ("ID", "Agus", "m"),
+    ("AM", "Jora", "m"),
+]
+BOTH_GENDERS_GOAL = 0.10  # share of a dictionary country's names with rows of both genders
+ONE_ROW = [("FR", "Eric"), ("ES", "Maria"), ("TR", "Ibrahim"), ("CA", "Stephane"),
+           ("CZ", "Tomas")]
+ONE_ROW_COUNTRIES = ("FR", "ES", "TR", "CA", "CZ", "PL", "HU", "DE", "SE", "PT", "IT")
 
 
 def load(path: Path) -> dict:
@@ -236,6 +286,111 @@ class Checks:
                      f"without their accent (goal: none)")
             self.goal(dup == 0, f"{c} accents")
 
+    def absent(self, examples) -> list[str]:
+        return [f"{n} {c}" for c, n in examples if n in self.rows.get(c, {})]
+
+    def rule_goal(self, name: str, flagged, examples, what: str) -> None:
+        """A rule's share of each country's bearers (goal: none above 0.1 %) and the
+        review's examples of it (goal: none left)."""
+        self.share_goal(name, flagged, NOT_NAMES_GOAL, what)
+        left = self.absent(examples)
+        self.out(f"    the review's examples: {len(examples) - len(left)} of {len(examples)} "
+                 f"gone (goal: all){': left ' + ', '.join(left) if left else ''}")
+        self.goal(not left, f"{name}: examples")
+
+    def sources(self):
+        if not hasattr(self, "_sources"):
+            import rules
+            import sources
+
+            nd = sources.load_names_dataset()
+            namdict = sources.load_namdict()
+            self._sources = (rules.Words(namdict, nd),
+                             rules.Surnames(nd, rules.load_last_names(), namdict))
+        return self._sources
+
+    def words(self) -> None:
+        w, _ = self.sources()
+        self.rule_goal("words", w.is_word, REVIEW_WORDS,
+                       "in common words of their country's languages that no second source "
+                       "knows as first names")
+
+    def surnames(self) -> None:
+        _, sur = self.sources()
+        self.rule_goal("surnames", lambda n, c: sur.is_surname(n, c) or sur.attached(n, c),
+                       REVIEW_SURNAMES, "in entries ranked far higher as last names")
+
+    def short_forms(self) -> None:
+        import rules
+
+        found = []
+        for (c, g), names in self.by_gender.items():
+            for n in names:
+                target = rules.formal(n, c, "mf".index(g))
+                if target and target in names:
+                    found.append(f"{n}>{target} {c}")
+        left = self.absent(REVIEW_SHORT_FORMS)
+        self.out(f"short forms: {len(found)} rows of a short form beside its formal name "
+                 f"(goal: none){': ' + ' '.join(sorted(found)[:10]) if found else ''}; the "
+                 f"review's examples {len(REVIEW_SHORT_FORMS) - len(left)} of "
+                 f"{len(REVIEW_SHORT_FORMS)} gone")
+        self.goal(not found and not left, "short forms")
+
+    def common(self) -> None:
+        short = [f"{n} {c} {self.rows.get(c, {}).get(n, 0.0) / self.total.get(c, 1.0):.3%}"
+                 for c, n, least in COMMON
+                 if self.rows.get(c, {}).get(n, 0.0) < least * self.total.get(c, 1.0)]
+        self.out(f"common names: {len(COMMON) - len(short)} of {len(COMMON)} with their "
+                 f"share (goal: all){'; short: ' + ', '.join(short) if short else ''}")
+        self.goal(not short, "common names")
+
+    def own_lists(self) -> None:
+        there = [c for c in NO_OWN_SOURCE if c in self.rows]
+        self.out(f"own lists: {len(there)} countries without statistics of their own have "
+                 f"rows (goal: none){': ' + ' '.join(there) if there else ''}")
+        self.goal(not there, "own lists")
+
+    def genders(self) -> None:
+        wrong = []
+        for c, n, want in REVIEW_GENDERS:
+            m = self.by_gender.get((c, "m"), {}).get(n, 0.0)
+            f = self.by_gender.get((c, "f"), {}).get(n, 0.0)
+            got = "" if m + f == 0 else ("m" if m > f else "f")
+            if got not in want or not got:
+                wrong.append(f"{n} {c}: {got or '-'}")
+        self.out(f"genders: {len(REVIEW_GENDERS) - len(wrong)} of {len(REVIEW_GENDERS)} of the "
+                 f"review's names right (goal: all){'; wrong: ' + ', '.join(wrong) if wrong else ''}")
+        self.goal(not wrong, "genders")
+        names = self.rows.get("VN", {})
+        both = [n for n in names if n in self.by_gender.get(("VN", "m"), {})
+                and n in self.by_gender.get(("VN", "f"), {})]
+        share = len(both) / len(names) if names else 0.0
+        self.out(f"    VN: {len(both)} of {len(names)} names in both genders "
+                 f"(goal: at most {BOTH_GENDERS_GOAL:.0%})")
+        self.goal(share <= BOTH_GENDERS_GOAL, "genders: VN")
+
+    def one_row(self) -> None:
+        import rules
+        from groups import is_latin
+
+        pairs = collections.Counter()
+        examples = {}
+        for (c, g), names in self.by_gender.items():
+            keys = collections.defaultdict(list)
+            for n in names:
+                if is_latin(n):
+                    keys[rules.spelling_key(n)].append(n)
+            for k, v in keys.items():
+                if len(v) > 1:
+                    pairs[c] += 1
+                    examples.setdefault(c, "/".join(sorted(v)))
+        left = self.absent(ONE_ROW)
+        worst = " ".join(f"{c} {k} ({examples[c]})" for c, k in pairs.most_common(8))
+        self.out(f"one row: {sum(pairs.values())} names written in two rows with and without "
+                 f"accents (goal: none){': ' + worst if worst else ''}; the review's "
+                 f"unaccented rows {len(ONE_ROW) - len(left)} of {len(ONE_ROW)} gone")
+        self.goal(not pairs and not left, "one row")
+
     def facts(self, path: Path, engine: Path) -> None:
         import facts as F
 
@@ -277,12 +432,23 @@ print(json.dumps(out))
         self.goal(cs >= FACTS_GOAL, "facts: country")
 
 
-def run_checks(path: Path, engine: Path | None) -> tuple[list[str], list[str]]:
+def run_checks(path: Path, engine: Path | None, rule_sources=None) -> tuple[list[str], list[str]]:
+    """`rule_sources`: the (rules.Words, rules.Surnames) a caller has built already; read
+    from the sources otherwise."""
     ch = Checks(load(path))
+    if rule_sources is not None:
+        ch._sources = rule_sources
     ch.letters()
     ch.not_names()
     ch.borrowed()
     ch.counts()
+    ch.words()
+    ch.surnames()
+    ch.short_forms()
+    ch.common()
+    ch.own_lists()
+    ch.genders()
+    ch.one_row()
     if engine is not None:
         ch.facts(path, engine)
     return ch.lines, ch.failed
