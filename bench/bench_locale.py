@@ -8,6 +8,9 @@
    and builds the store, best of --runs.
 4. ns per Vantor.gen(locale, <FORMAT recipe>) next to a trivial C-level call
    (str.upper of a 12-character string), measured in one process.
+5. With --compare DIR (once per data directory holding locales.json and
+   recipes.json), the store build on each, the runs interleaved, with the
+   ratio to the first: how much a rebuilt data file costs on first use.
 
 Run against a build tree:
 
@@ -153,6 +156,8 @@ def main():
     parser.add_argument("--mb", type=float, default=24.0, help="size of the generated locales.json")
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--calls", type=int, default=200_000)
+    parser.add_argument("--compare", action="append", default=[], metavar="DIR",
+                        help="a data directory whose store build is timed beside the others")
     args = parser.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="vantor-bench-") as tmp:
@@ -177,6 +182,23 @@ def main():
     print(f"  floor: str.upper     {floor_ns:8.1f} ns")
     print(f"  gen FORMAT recipe    {gen_ns:8.1f} ns   ({gen_ns / floor_ns:.1f} x floor)")
     print(f"  gen CHOICE recipe    {choice_ns:8.1f} ns   ({choice_ns / floor_ns:.1f} x floor)")
+    if args.compare:
+        compare_data_dirs(args.compare, args.runs)
+
+
+def compare_data_dirs(dirs, runs):
+    dirs = [os.path.abspath(d) for d in dirs]  # the children run away from here
+    envs = [{"VANTOR_LOCALES_JSON": os.path.join(d, "locales.json"),
+             "VANTOR_RECIPES_JSON": os.path.join(d, "recipes.json")} for d in dirs]
+    best = [float("inf")] * len(dirs)
+    # Interleaved, so that a slow moment of the machine hits every file alike.
+    for _ in range(runs):
+        for i, env in enumerate(envs):
+            best[i] = min(best[i], time_store_build(env, 1)[0])
+    print("store build of real data files")
+    for d, b in zip(dirs, best):
+        mb = os.path.getsize(os.path.join(d, "locales.json")) / 1e6
+        print(f"  {b * 1e3:8.1f} ms   {b / best[0]:.2f} x   {mb:5.1f} MB  {d}")
 
 
 if __name__ == "__main__":

@@ -20,6 +20,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+from localedata import places  # noqa: E402
 from localedata import sources as S  # noqa: E402
 from localedata.countries import COUNTRIES, LOCALE_OVERRIDES  # noqa: E402
 from localedata.langs import LANGS  # noqa: E402
@@ -54,6 +55,7 @@ RECIPES = {
         ("street_name", "FORMAT", "street_name_formats"),
         ("street_address", "FORMAT", "street_address_formats"),
         ("address", "FORMAT", "address_formats"),
+        ("city_line", "NUMERIFY", "city_line_formats"),
         ("building_number", "NUMERIFY", "building_number_formats"),
         ("secondary_address", "NUMERIFY", "secondary_address_formats"),
         ("postcode", "ALGORITHMIC", "postcode_formats"),
@@ -169,6 +171,23 @@ def convert_name(name: str, how: str | None) -> str | None:
     return out
 
 
+# The name dictionary is written in Latin-1, which has no ő: Hungarian names ending in it
+# (Rezső, Jenő, Enikő) and a few with it inside come with ö. Its Portuguese column also holds
+# Spain's Juan (Portugal's João).
+_HU_LONG_O = {"Emöke": "Emőke", "Elöd": "Előd", "Lörinc": "Lőrinc", "Kincsö": "Kincső", "Györzö": "Győző"}
+_NOT_OF_COUNTRY = {"PT": {"Juan"}}
+
+
+def _fix_first_name(col: str, name: str | None) -> str | None:
+    if name is None or name in _NOT_OF_COUNTRY.get(col, ()):
+        return None
+    if col == "HU":
+        name = _HU_LONG_O.get(name, name)
+        if name.endswith("ö"):
+            name = name[:-1] + "ő"
+    return name
+
+
 def first_names(src: str) -> tuple[list[str], list[str], list[str]]:
     """(male, female, unisex) first names of a source."""
     if src.startswith("gg:"):
@@ -186,7 +205,7 @@ def first_names(src: str) -> tuple[list[str], list[str], list[str]]:
             names = S.gg_names(col, g, limit=400 if shared is not None else 250, min_freq=2 if g != "u" else 4)
             if shared is not None:
                 names = [n for n in names if n in shared][:250]
-            conv = [convert_name(n, how) for n in names]
+            conv = [_fix_first_name(col, convert_name(n, how)) for n in names]
             res.append(uniq(n for n in conv if n))
         m, f, u = res
         return m, f, [n for n in u if n not in m and n not in f]
@@ -195,15 +214,138 @@ def first_names(src: str) -> tuple[list[str], list[str], list[str]]:
     return uniq(W(d["m"])), uniq(W(d["f"])), uniq(W(d.get("u", "")))
 
 
-def last_names(key: str):
+# ---------------------------------------------------------------------------------------
+# Frequencies: the engine draws every entry of a list alike, so a name is repeated in
+# proportion to how many people bear it.
+
+LAST_SLOTS = 500  # slots of a surname list
+FIRST_SLOTS = 400  # slots of a first-name list of one gender (600 for both together)
+# No first name is borne by more than about one person in twenty of its gender (the commonest
+# of most countries are 2-5 %); the bank's shares of a country it knows few names of run higher.
+FIRST_MOST = 0.05
+
+
+def repeat_by_weight(names: list[str], weights: list[float], slots: int) -> list[str]:
+    """Each name repeated in proportion to its weight over about `slots` entries, at least once,
+    in the order given."""
+    total = sum(weights)
+    return [n for n, w in zip(names, weights) for _ in range(max(1, round(w * slots / total)))]
+
+
+def surname_shares(names: list[str], key: str) -> list[float]:
+    """The share of the population (a fraction) that each surname of a list stands for.
+
+    Names with a cited share (names.SURNAME_SHARES) keep it; the others divide what is left
+    by rank, falling off as steeply as they can without passing the least of the cited names.
+    When what is left is more than the uncited names can hold at that level (a short list of
+    a country of many surnames), all shares grow alike until it fits: the order of the names
+    stays that of the statistic."""
+    from localedata.names import SURNAME_RANK_FALLOFF, SURNAME_SHARES
+
+    n = len(names)
+    cited = SURNAME_SHARES.get(key, (None, {}))[1]
+    if not cited:
+        w = [1.0 / (r + 2) ** SURNAME_RANK_FALLOFF for r in range(1, n + 1)]
+        return [x / sum(w) for x in w]
+    given = {x: cited[x] / 100.0 for x in names if x in cited}
+    tail = [x for x in names if x not in given]
+    rest = 1.0 - sum(given.values())
+    cap = min(given.values())
+
+    def fall(s):
+        w = [1.0 / (j + 1) ** s for j in range(len(tail))]
+        return [rest * x / sum(w) for x in w]
+
+    scale = 1.0
+    if not tail:
+        scale = 1.0 / sum(given.values())
+        shares = {}
+    elif rest / len(tail) > cap:
+        scale = 1.0 / (sum(given.values()) + len(tail) * cap)
+        shares = {x: cap * scale for x in tail}
+    else:
+        lo, hi = 0.0, 4.0
+        for _ in range(40):
+            mid = (lo + hi) / 2
+            lo, hi = (mid, hi) if fall(mid)[0] <= cap else (lo, mid)
+        shares = dict(zip(tail, fall(lo)))
+    shares.update({x: v * scale for x, v in given.items()})
+    return [shares[x] for x in names]
+
+
+def weighted_last_names(key: str):
+    """(last_names, last_names_male, last_names_female) with repeats by share; the male and
+    the female form of a family weigh the same (the lists hold one family in one place)."""
     key = LAST_ALIAS.get(key, key)
     v = LAST[key]
-    if isinstance(v, dict):
-        m = uniq(W(v["m"]))
-        f = uniq(W(v["f"]))
-        both = uniq(W(v.get("both", "")))
-        return uniq(m + f + both), uniq(m + both), uniq(f + both)
-    return uniq(W(v)), None, None
+    if not isinstance(v, dict):
+        names = uniq(W(v))
+        return repeat_by_weight(names, surname_shares(names, key), LAST_SLOTS), None, None
+    m, f, both = uniq(W(v["m"])), uniq(W(v["f"])), uniq(W(v.get("both", "")))
+    out = []
+    for forms in (m, f):
+        lst = forms + [x for x in both if x not in forms]
+        out.append((lst, surname_shares(lst, key)))
+    (lm, wm), (lf, wf) = out
+    allw: dict[str, float] = {}
+    for lst, w in out:
+        for x, s in zip(lst, w):
+            allw[x] = allw.get(x, 0.0) + s / 2
+    alln = list(allw)
+    return (repeat_by_weight(alln, [allw[x] for x in alln], LAST_SLOTS),
+            repeat_by_weight(lm, wm, LAST_SLOTS), repeat_by_weight(lf, wf, LAST_SLOTS))
+
+
+_FIRST_COUNTS: dict = {}
+
+
+def first_name_counts() -> dict:
+    """(country, gender) -> {name: (frequency, share of the country's people)} from
+    data/first_names.parquet."""
+    if _FIRST_COUNTS:
+        return _FIRST_COUNTS
+    import pyarrow.parquet as pq
+
+    t = pq.read_table(os.path.join(REPO, "data", "first_names.parquet"),
+                      columns=["name", "country_code", "gender", "frequency", "country_share"]).to_pydict()
+    for n, cc, g, fr, sh in zip(t["name"], t["country_code"], t["gender"], t["frequency"], t["country_share"]):
+        d = _FIRST_COUNTS.setdefault((cc, g), {})
+        if n not in d or d[n][0] < fr:
+            d[n] = (float(fr), float(sh))
+    return _FIRST_COUNTS
+
+
+def _fill(weights: list[float], caps: list[float]) -> list[float]:
+    """Shares in proportion to the weights, none above its cap (what a capped name cannot
+    hold goes to the others in proportion)."""
+    if sum(caps) <= 1.0:
+        return [c / sum(caps) for c in caps]
+    lo, hi = 0.0, 1.0 / min(w for w in weights if w > 0)
+    for _ in range(60):
+        mid = (lo + hi) / 2
+        lo, hi = (mid, hi) if sum(min(c, mid * w) for w, c in zip(weights, caps)) < 1.0 else (lo, mid)
+    p = [min(c, hi * w) for w, c in zip(weights, caps)]
+    return [x / sum(p) for x in p]
+
+
+def first_name_weights(names: list[str], gender: str, countries: list[str]) -> list[float]:
+    """Shares of a locale's first names from the name bank's counts: of the locale's country,
+    else of the country whose list the locale takes. A name the bank lacks weighs as the
+    rarest found one; a list the bank does not know falls off with rank. A list of a few
+    dozen names stands for a whole country, so no name takes more than its share of the
+    country's people of its gender (at most FIRST_MOST), or twice an even share, whichever is
+    more: otherwise the commonest of a short list would name one person in eight."""
+    counts = first_name_counts()
+    n = len(names)
+    for cc in countries:
+        d = counts.get((cc, gender), {})
+        found = [d[x][0] for x in names if x in d]
+        if len(found) >= max(5, n // 4):
+            floor = min(found)
+            w = [d[x][0] if x in d else floor for x in names]
+            caps = [max(2.0 / n, min(2.0 * d[x][1], FIRST_MOST)) if x in d else 2.0 / n for x in names]
+            return _fill(w, caps)
+    return [1.0 / (r + 2) ** 0.5 for r in range(1, n + 1)]
 
 
 # ---------------------------------------------------------------------------------------
@@ -247,11 +389,20 @@ def build_person(row, ld):
         m, f, u = ([n for n in lst if not rx.search(n)] for lst in (m, f, u))
     if len(m) < 10 or len(f) < 10:
         raise SystemExit(f"{code}: too few first names ({len(m)} male, {len(f)} female)")
-    allnames, lm, lf = last_names(last_key)
+    allnames, lm, lf = weighted_last_names(last_key)
+    # The name bank's counts: of the locale's country, else of the column the names come from.
+    where = [cc] + ([first_src[3:5]] if first_src.startswith("gg:") else [])
+    wm, wf = first_name_weights(m, "m", where), first_name_weights(f, "f", where)
+    both: dict[str, float] = {}
+    for lst, w in ((m, wm), (f, wf)):
+        for n, x in zip(lst, w):
+            both[n] = both.get(n, 0.0) + x / sum(w)
+    floor = min(both.values())
+    every = uniq(m + f + u)
     p = {
-        "first_names": uniq(m + f + u),
-        "first_names_male": m,
-        "first_names_female": f,
+        "first_names": repeat_by_weight(every, [both.get(n, floor) for n in every], FIRST_SLOTS * 3 // 2),
+        "first_names_male": repeat_by_weight(m, wm, FIRST_SLOTS),
+        "first_names_female": repeat_by_weight(f, wf, FIRST_SLOTS),
         "last_names": allnames,
     }
     if len(u) >= 15 and code not in ("en_US",):
@@ -344,7 +495,12 @@ def states(cc: str, lang: str, script: str, cover):
     if cdat.get("state_prefix"):
         full = [cdat["state_prefix"] + f for f in full]
     if cover is not None:
-        full = L(cover.get("states")) or full
+        given = L(cover.get("states"))
+        if given and not cover.get("states_abbr") and pairs is not None:
+            # The abbreviations of the regions the list keeps (no Aruba beside the Dutch provinces).
+            kept = [a for f, a in pairs if f in given]
+            abbr = kept if len(kept) >= len(given) - 1 else abbr
+        full = given or full
         abbr = L(cover.get("states_abbr")) or abbr
     if not abbr:
         _, abbr = _states_from_pycountry(cc, "en", "Latn")
@@ -391,8 +547,11 @@ def address_templates(cc: str, meta: dict, has_state: bool, has_post: bool, stat
 _TRANSLITERATED = {"IN", "PK", "BD", "LK", "NP"}
 
 # Gazetteer entries that name an administrative unit or a city's district, not a town.
-_NOT_A_TOWN = re.compile(r"(জেলা|^دائرة |\(البلدية\)|^ولاية |^والاية |District$|Borough$|County Borough|\(Kreis"
+_NOT_A_TOWN = re.compile(r"(^Centro$|^Neue Neustadt$|জেলা|^دائرة |\(البلدية\)|^ولاية |^والاية |District$|Borough$|County Borough|\(Kreis"
                          r"|район$|раён$|^Gobierno|^Sector \d|^علاقه|[٠-٩]|\d$)")
+
+
+_QUARTER = re.compile(r"^(East|West|North|South|New South|Itä|Länsi|Pohjois|Etelä)[- ](.+)$")
 
 
 def build_address(row, ld, cdat, over):
@@ -402,12 +561,16 @@ def build_address(row, ld, cdat, over):
     a = {}
     # Cities
     cities = L(over.get("cities")) if over.get("cities") else None
+    towns = None  # places.Town of each town, for the joined town line
+    if cities is not None:
+        towns = [places.hand_town(cc, n) for n in cities]
     if cities is None:
         wf_lang = over.get("city_lang", ld.get("wordfreq", lang2))
         admin1 = set(over["admin1"].split()) if over.get("admin1") else None
         overrides = dict(cdat.get("city_names", {}))
         overrides.update(over.get("city_names", {}))
         names = []
+        recs = {}
         drop = set(L(cdat.get("drop_cities"))) | set(L(over.get("drop_cities")))
         drop_rx = over.get("drop_city_rx") or cdat.get("drop_city_rx")
         min_pop = over.get("min_pop", cdat.get("min_pop", 0))
@@ -427,11 +590,26 @@ def build_address(row, ld, cdat, over):
             n = over.get("city_rename", {}).get(n, n)
             if n and not _NOT_A_TOWN.search(n) and n not in drop and not (drop_rx and re.search(drop_rx, n)):
                 names.append(n)
+                recs.setdefault(n, c)
+        # "East Helsinki", "West Raleigh": a quarter named after the town it belongs to.
+        whole = set(names)
+        names = [n for n in names if not ((m := _QUARTER.match(n)) and m.group(2) in whole)]
+        # Towns, not villages: places under the country's town size go, as long as twelve
+        # towns stay (else the twelve largest places).
+        floor = places.town_floor(cc)
+        big = [n for n in names if recs[n]["population"] >= floor]
+        names = big if len(uniq(big)) >= 12 else uniq(names)[:12]
         cities = uniq(names)[: over.get("max_cities", 150)]
         cities += [c for c in L(over.get("extra_cities")) if c not in cities]
+        towns = [places.Town(n, recs.get(n), recs[n]["population"] if n in recs else 0.0) for n in cities]
     if len(cities) < 8:
         raise SystemExit(f"{code}: only {len(cities)} cities")
-    a["cities"] = cities
+    # A town comes up as often as its people do among the country's townspeople; a town of
+    # unknown size counts as the smallest of the list.
+    least = min((t.pop for t in towns if t.pop), default=1.0)
+    for t in towns:
+        t.pop = t.pop or least
+    a["cities"] = places.weighted([t.name for t in towns], [t.pop for t in towns], places.TOWN_SLOTS)
     # Streets
     for key in ("street_suffixes", "street_prefixes"):
         v = L(over.get(key) or ld.get(key))
@@ -461,6 +639,15 @@ def build_address(row, ld, cdat, over):
     else:
         use_abbr = bool(cdat.get("state_abbr_in_address"))
         a["address_formats"] = address_templates(cc, meta, bool(st), bool(pc), use_abbr, script)
+    # Town, region and postcode of one address drawn together (localedata/places.py).
+    tied = places.joined(code, cc, lang2, towns, st, sa, a["address_formats"], pc or [],
+                         cdat.get("state_prefix", ""))
+    if tied is not None:
+        a["address_formats"], lines = tied
+    else:
+        lines = places.loose_lines(code, a["address_formats"], a["cities"], st, sa, pc or [])
+    if lines:
+        a["city_line_formats"] = lines
     if not pc:
         # A country without postcodes: without a list of its own the locale would draw the
         # United States' codes through the locale chain.
@@ -580,6 +767,11 @@ def build_locale(row) -> dict:
         out["automotive"] = {"license_formats": L(cdat["license_formats"])}
     if cdat.get("passport_formats"):
         out["passport"] = {"passport_number_formats": L(cdat["passport_formats"])}
+    # Names given to both sexes, and the ASCII forms of the names the engine cannot romanise.
+    from localedata import nonbinary, romanised
+
+    nonbinary.add_nonbinary(row, out, lambda names, w: repeat_by_weight(names, w, FIRST_SLOTS))
+    romanised.add_romanised(row, out)
     return out
 
 
@@ -604,7 +796,11 @@ def build_generic_en(en_us: dict) -> dict:
     a_us = en_us["address"]
     addr = {k: a_us[k] for k in ("street_suffixes", "street_name_formats", "building_number_formats",
                                  "street_address_formats", "secondary_address_formats", "address_formats")}
-    addr["cities"] = a_us["cities"][:120]
+    # The 120 largest towns, weighted as in en_US, and the town lines of those towns.
+    first = set(uniq(a_us["cities"])[:120])
+    addr["cities"] = [c for c in a_us["cities"] if c in first]
+    if "city_line_formats" in a_us:
+        addr["city_line_formats"] = [x for x in a_us["city_line_formats"] if x.rsplit(", ", 1)[0] in first]
     addr["countries"] = a_us["countries"]
     addr["alpha_2_country_codes"] = sorted(c.alpha_2 for c in pycountry.countries)
     return {

@@ -344,7 +344,7 @@ def _parse_phone(cc: str, value):
 @functools.lru_cache(maxsize=None)
 def phone_reference(cc: str):
     """(distinct area codes, share of the commonest) in numbers drawn evenly over the
-    numbering plan, half fixed-line and half mobile: the spread a real sample shows."""
+    ranges of the numbering plan that are dialled, half fixed-line and half mobile."""
     _tools_on_path()
     from localedata.phones import plan_area_codes
 
@@ -365,11 +365,14 @@ def _phone_valid(s: Sample):
 @check("phone spread", "phone_number")
 def _phone_spread(s: Sample):
     """As many area codes as a real sample (half as many, up to 150, and a region's own goal),
-    and no code much commoner than in the plan (at most twice its share there, or 15 %)."""
+    and no code much commoner than in the plan (at most twice its share there, or 15 %).
+    Where the area codes are weighted by the people they serve, the real sample is one drawn
+    by population (its fixed lines), and the commonest code may hold its population share
+    and 3 points more."""
     if s.country is None:
         return None
     _tools_on_path()
-    from localedata.phones import area_code
+    from localedata.phones import area_code, population_shares
 
     ref = phone_reference(s.country)
     if ref is None:
@@ -382,8 +385,35 @@ def _phone_spread(s: Sample):
     share = top_n / len(nums)
     need = max(PHONE_CODES_GOAL.get(s.country, 0), min(150, math.ceil(ref[0] / 2)))
     allowed = max(0.15, 2 * ref[1])
+    pops = population_shares(s.country)
+    if pops:
+        met = sum(1 - (1 - p) ** (DRAWS // 2) for p in pops.values())
+        need = min(need, math.ceil(met / 2))
+        allowed = max(allowed, pops.get(top, 0.0) + 0.03)
     figure = (f"{len(codes)} codes (need {need}), commonest {top} {100 * share:.1f} % (at most {100 * allowed:.0f} %)")
     return figure, len(codes) >= need and share <= allowed
+
+
+# -- dialled phone ranges (tools/localedata/checks_phones.py) ----------------------------
+
+_tools_on_path()
+from localedata import checks_phones  # noqa: E402
+
+checks_phones.register(check)
+
+
+# -- postcode ranges, house and flat numbers (tools/localedata/checks_postcodes.py) -------
+
+_tools_on_path()
+from localedata import checks_postcodes  # noqa: E402
+
+checks_postcodes.register(check)
+
+# -- towns, and town, region and postcode that agree (tools/localedata/checks_places.py) --
+
+from localedata import checks_places  # noqa: E402
+
+checks_places.register(check)
 
 
 # ---------------------------------------------------------------------------------------
@@ -406,6 +436,9 @@ def _locale_rows(code: str) -> list:
         if res is not None:
             rows.append(Row(c.name, res[0], bool(res[1])))
     rows += [Row(n, fig, bool(ok)) for n, fig, ok in script_checks(code, locales[code])]
+    from localedata.checks_words import word_checks
+
+    rows += [Row(n, fig, bool(ok)) for n, fig, ok in word_checks(code, locales[code])]
     return rows
 
 

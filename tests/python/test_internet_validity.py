@@ -48,6 +48,12 @@ def bad_users(values):
     return [u for u in values if not USER.fullmatch(u) or u.startswith(".")]
 
 
+def fixed_words(values):
+    # Every shipped locale has names that can be written in ASCII, so the fixed word that
+    # stands in for a name that leaves nothing never shows.
+    return [w for w in values if w == "example" or not LABEL.fullmatch(w)]
+
+
 # formatter -> what must hold of every value it draws
 FAMILIES = {
     "email": bad_emails,
@@ -55,6 +61,7 @@ FAMILIES = {
     "free_email": bad_emails,
     "user_name": bad_users,
     "domain_name": bad_hosts,
+    "domain_word": fixed_words,
     "hostname": bad_hosts,
     "url": bad_urls,
     "uri": bad_urls,
@@ -81,6 +88,15 @@ def test_names_in_other_scripts_read_as_names():
         "zh_CN": {"wang", "li", "zhang"},
         "hi_IN": {"rahul", "sharma"},
         "uk_UA": {"oleksandr", "shevchenko"},
+        # The locales' own romanised forms, where a transform reads wrongly or not at all.
+        "ja_JP": {"sato", "suzuki", "yoko"},
+        "ko_KR": {"kim", "lee", "park"},
+        "ar_EG": {"mohamed", "ahmed"},
+        "ar_SA": {"alotaibi", "alqahtani"},
+        "he_IL": {"david", "cohen"},
+        "th_TH": {"somchai"},
+        "km_KH": {"sok", "dara"},
+        "si_LK": {"perera", "silva"},
     }
     for code, words in expected.items():
         v = n.Vantor(11)

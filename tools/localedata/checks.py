@@ -207,8 +207,12 @@ def _gazetteer(cc: str) -> dict[str, set]:
     owner: dict[str, set] = {}
     for c in S.cities_of(cc, 1000):
         for n in [c["name"]] + list(c.get("alternatenames", [])):
-            for form in {n, _plain(n)}:
+            for form in {n, _plain(n), n.replace("Ð", "Đ"), S.RENAMED.get(n, n)}:
                 owner.setdefault(form, set()).add(c["name"])
+    # The gazetteer's misspellings as the build corrects them.
+    for (_, wrong), right in S.SPELLING.items():
+        if wrong in owner:
+            owner.setdefault(right, set()).update(owner[wrong])
     return owner
 
 
@@ -436,6 +440,9 @@ def script_checks(code: str, locale: dict) -> list[tuple[str, str, bool]]:
     elsewhere = [c for c in cities if c in outside]
     out.append(("towns.region", _fig(len(cities) - len(elsewhere), len(cities), elsewhere), not elsewhere))
     out.extend(number_checks(code, locale["address"]))
+    from .checks_nonbinary import nonbinary_checks  # names of both sexes, romanised names
+
+    out.extend(nonbinary_checks(code, locale))
     return out
 
 

@@ -382,6 +382,10 @@ _STATES = {
     "es_PE": "Amazonas|Áncash|Apurímac|Arequipa|Ayacucho|Cajamarca|Callao|Cusco|Huancavelica|Huánuco|Ica|Junín"
              "|La Libertad|Lambayeque|Lima|Loreto|Madre de Dios|Moquegua|Pasco|Piura|Puno|San Martín|Tacna|Tumbes"
              "|Ucayali|Lima Metropolitana",
+    # The twelve provinces; Bonaire, Sint Eustatius and Saba are special municipalities, and
+    # Aruba, Curaçao and Sint Maarten countries of the Kingdom, none of them a province.
+    "nl_NL": "Drenthe|Flevoland|Fryslân|Gelderland|Groningen|Limburg|Noord-Brabant|Noord-Holland|Overijssel"
+             "|Utrecht|Zeeland|Zuid-Holland",
     "en_NG": "Abia|Adamawa|Akwa Ibom|Anambra|Bauchi|Bayelsa|Benue|Borno|Cross River|Delta|Ebonyi|Edo|Ekiti|Enugu"
              "|Federal Capital Territory|Gombe|Imo|Jigawa|Kaduna|Kano|Katsina|Kebbi|Kogi|Kwara|Lagos|Nasarawa"
              "|Niger|Ogun|Ondo|Osun|Oyo|Plateau|Rivers|Sokoto|Taraba|Yobe|Zamfara",

@@ -1,6 +1,8 @@
 """Hand-written tables of the languages of the Middle East, Asia and Africa (see
 langs_west.py for what these tables hold)."""
 
+from .postcodes import BLOCK_NUMBERS, HOUSE_NUMBERS
+
 LANGS = {}
 
 LANGS["ar"] = dict(
@@ -13,7 +15,7 @@ LANGS["ar"] = dict(
                         "|طريق المطار|شارع الأندلس|شارع عمر بن الخطاب|شارع صلاح الدين|شارع خالد بن الوليد",
     street_address_formats="{{building_number}} {{street_name}}|{{street_name}}، مبنى {{building_number}}"
                            "|{{building_number}} {{street_name}}، {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##|%###",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="شقة %|شقة %#|الطابق %",
     company_formats="شركة {{last_name}}|{{last_name}} {{company_suffix}}|مجموعة {{last_name}}"
                     "|شركة {{last_name}} وشركاه|{{last_name}} للتجارة والمقاولات|مؤسسة {{last_name}} التجارية",
@@ -33,10 +35,10 @@ LANGS["he"] = dict(
                         "|הרימון|האלון|התאנה|הברוש|הדקל|שדרות ירושלים|דרך השלום|דרך מנחם בגין|העצמאות|הנשיא",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}"
                            "|{{street_name}} {{building_number}}, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##|%א",
+    building_number_formats=HOUSE_NUMBERS + "|%א",
     secondary_address_formats="דירה %|דירה %#|קומה %",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} ובניו {{company_suffix}}"
-                    "|{{last_name}} את {{last_name}} {{company_suffix}}|קבוצת {{last_name}}",
+                    "|{{last_name}} ו{{last_name}} {{company_suffix}}|קבוצת {{last_name}}",
     company_suffixes="בע\"מ|בע\"מ|בע\"מ|ושות'",
     jobs="עורך דין|אדריכל|רופא|אח|מורה|מהנדס|מתכנת|רואה חשבון|חשמלאי|שרברב|רוקח|טבח|מלצר|אופה|שוטר|כבאי"
          "|נהג|מוכר|פקיד|וטרינר|עיתונאי|צלם|פסיכולוג|כלכלן|מכונאי|נגר|בנאי|חקלאי|ספר|רופא שיניים|מתרגם"
@@ -53,7 +55,7 @@ LANGS["fa"] = dict(
                         "|خیابان شریعتی|خیابان مطهری|بلوار میرداماد|خیابان ستارخان|خیابان جمهوری|خیابان بهار"
                         "|کوچه گلستان|کوچه نسترن|خیابان شهید بهشتی|خیابان طالقانی|میدان تجریش|خیابان پاسداران",
     street_address_formats="{{street_name}}، پلاک {{building_number}}|{{street_name}}، پلاک {{building_number}}، {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="واحد %|واحد %#|طبقه %",
     company_formats="شرکت {{last_name}}|گروه صنعتی {{last_name}}|{{last_name}} و شرکا|شرکت بازرگانی {{last_name}}",
     company_suffixes="سهامی خاص|سهامی عام|با مسئولیت محدود",
@@ -70,7 +72,7 @@ LANGS["ps"] = dict(
     street_name_formats="د {{last_name}} واټ|{{first_name_male}} واټ|د مېوند واټ|د آسمايي واټ|د جلال اباد سړک|د دارالامان واټ"
                         "|د شهر نو کوڅه|د کارته پروان واټ|د مکروریان سړک|د ښار نوی سړک|د ملي شورا واټ|د پغمان سړک",
     street_address_formats="{{street_name}}، {{building_number}} نمبر کور|{{street_name}}، {{building_number}}",
-    building_number_formats="%|%#|%#|%##",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="%# نمبر",
     company_formats="د {{last_name}} شرکت|د {{last_name}} سوداګریز شرکت|د {{city}} شرکت",
     company_suffixes="شرکت|لمیټډ",
@@ -88,7 +90,7 @@ LANGS["ur"] = dict(
                         "|فیروز پور روڈ|جیل روڈ|کلب روڈ|یونیورسٹی روڈ|ریلوے روڈ|انارکلی بازار|لبرٹی مارکیٹ|گلبرگ"
                         "|ماڈل ٹاؤن|اسٹیشن روڈ|سرکلر روڈ|کینال روڈ",
     street_address_formats="مکان نمبر {{building_number}}، {{street_name}}|{{building_number}}، {{street_name}}",
-    building_number_formats="%|%#|%#|%##|%###",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="فلیٹ نمبر %|فلیٹ نمبر %#",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} اینڈ سنز|{{last_name}} گروپ|{{last_name}} ٹریڈرز",
     company_suffixes="(پرائیویٹ) لمیٹڈ|لمیٹڈ|اینڈ کمپنی",
@@ -107,7 +109,7 @@ LANGS["hi"] = dict(
                         "|सरदार पटेल मार्ग|आज़ाद नगर|नेहरू नगर|राम नगर|शास्त्री नगर|इंदिरा नगर|लाजपत नगर|माल रोड",
     street_address_formats="{{building_number}}, {{street_name}}|मकान नं. {{building_number}}, {{street_name}}"
                            "|{{secondary_address}}, {{street_name}}",
-    building_number_formats="%|%#|%##|%#/%|%##/%",
+    building_number_formats=HOUSE_NUMBERS + "|%#/%|%##/%",
     secondary_address_formats="फ़्लैट नं. %#|फ़्लैट नं. %##|प्लॉट नं. %#",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} एंड संस|{{last_name}} ट्रेडर्स|{{last_name}} इंडस्ट्रीज़"
                     "|{{city}} {{company_suffix}}",
@@ -161,7 +163,7 @@ LANGS["bn"] = dict(
                         "|পার্ক স্ট্রিট|চিত্তরঞ্জন এভিনিউ|নেতাজি সুভাষ রোড|গ্রিন রোড|সাত মসজিদ রোড|এলিফ্যান্ট রোড",
     street_address_formats="{{building_number}}, {{street_name}}|বাড়ি নং {{building_number}}, {{street_name}}"
                            "|{{secondary_address}}, {{building_number}} {{street_name}}",
-    building_number_formats="%|%#|%##|%#/%",
+    building_number_formats=HOUSE_NUMBERS + "|%#/%",
     secondary_address_formats="ফ্ল্যাট %|ফ্ল্যাট %#|বাসা %#",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} অ্যান্ড সন্স|{{last_name}} গ্রুপ|{{city}} {{company_suffix}}",
     company_suffixes="লিমিটেড|প্রাইভেট লিমিটেড|এন্টারপ্রাইজ",
@@ -179,7 +181,7 @@ LANGS["ta"] = dict(
                         "|நேரு தெரு|காமராஜர் சாலை|பெரியார் சாலை|கோயில் தெரு|மெயின் ரோடு|பஜார் தெரு|அண்ணா நகர்"
                         "|ராஜாஜி சாலை|வள்ளுவர் கோட்டம் சாலை|பாரதியார் தெரு|திருவள்ளுவர் தெரு|பிள்ளையார் கோயில் தெரு",
     street_address_formats="{{building_number}}, {{street_name}}|கதவு எண் {{building_number}}, {{street_name}}",
-    building_number_formats="%|%#|%##|%#/%",
+    building_number_formats=HOUSE_NUMBERS + "|%#/%",
     secondary_address_formats="வீடு எண் %#|பிளாட் %#",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} அண்ட் சன்ஸ்|{{city}} {{company_suffix}}",
     company_suffixes="பிரைவேட் லிமிடெட்|லிமிடெட்|நிறுவனம்",
@@ -216,7 +218,7 @@ LANGS["gu"] = dict(
                         "|સી.જી. રોડ|રિલીફ રોડ|સ્ટેશન રોડ|સરદાર પટેલ માર્ગ|નવરંગપુરા|માણેક ચોક|લાલ દરવાજા|એસ.જી. હાઈવે"
                         "|નેહરુ નગર|શાંતિ નગર|જલારામ સોસાયટી|ગોકુલ સોસાયટી",
     street_address_formats="{{building_number}}, {{street_name}}|મકાન નં. {{building_number}}, {{street_name}}",
-    building_number_formats="%|%#|%##|%#/%",
+    building_number_formats=HOUSE_NUMBERS + "|%#/%",
     secondary_address_formats="ફ્લેટ નં. %#|બ્લોક %#",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} એન્ડ સન્સ|{{last_name}} ઇન્ડસ્ટ્રીઝ|{{city}} {{company_suffix}}",
     company_suffixes="પ્રાઇવેટ લિમિટેડ|પ્રા. લિ.|લિમિટેડ",
@@ -234,7 +236,7 @@ LANGS["kn"] = dict(
                         "|ಕೆಂಪೇಗೌಡ ರಸ್ತೆ|ಬ್ರಿಗೇಡ್ ರಸ್ತೆ|ನೃಪತುಂಗ ರಸ್ತೆ|ಸ್ಟೇಷನ್ ರಸ್ತೆ|ಜಯನಗರ|ರಾಜಾಜಿನಗರ|ಮಲ್ಲೇಶ್ವರಂ"
                         "|ಬಸವನಗುಡಿ|ವಿಜಯನಗರ|ಗಾಂಧಿ ಬಜಾರ್|ಸಂಪಿಗೆ ರಸ್ತೆ|ಶಿವಾಜಿನಗರ",
     street_address_formats="ಮನೆ ಸಂಖ್ಯೆ {{building_number}}, {{street_name}}|{{building_number}}, {{street_name}}",
-    building_number_formats="%|%#|%##|%#/%",
+    building_number_formats=HOUSE_NUMBERS + "|%#/%",
     secondary_address_formats="ಫ್ಲಾಟ್ %#|%ನೇ ಮಹಡಿ",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} ಅಂಡ್ ಸನ್ಸ್|{{city}} {{company_suffix}}",
     company_suffixes="ಪ್ರೈವೇಟ್ ಲಿಮಿಟೆಡ್|ಲಿಮಿಟೆಡ್",
@@ -252,7 +254,7 @@ LANGS["ml"] = dict(
                         "|മാർക്കറ്റ് റോഡ്|ബീച്ച് റോഡ്|ക്ഷേത്രം റോഡ്|പാലസ് റോഡ്|ചർച്ച് റോഡ്|മെയിൻ റോഡ്|ഗാന്ധി നഗർ|നെഹ്റു നഗർ"
                         "|കോളേജ് റോഡ്|ആശുപത്രി റോഡ്|പാർക്ക് റോഡ്",
     street_address_formats="{{building_number}}, {{street_name}}|വീട്ടു നമ്പർ {{building_number}}, {{street_name}}",
-    building_number_formats="%|%#|%##|%#/%",
+    building_number_formats=HOUSE_NUMBERS + "|%#/%",
     secondary_address_formats="ഫ്ലാറ്റ് %#",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} ആൻഡ് സൺസ്|{{city}} {{company_suffix}}",
     company_suffixes="പ്രൈവറ്റ് ലിമിറ്റഡ്|ലിമിറ്റഡ്",
@@ -270,7 +272,7 @@ LANGS["pa"] = dict(
                         "|ਸਟੇਸ਼ਨ ਰੋਡ|ਰੇਲਵੇ ਰੋਡ|ਕੁਈਨਜ਼ ਰੋਡ|ਹਾਲ ਬਾਜ਼ਾਰ|ਘੰਟਾ ਘਰ ਚੌਕ|ਮਾਡਲ ਟਾਊਨ|ਗੁਰੂ ਨਾਨਕ ਨਗਰ"
                         "|ਭਗਤ ਸਿੰਘ ਚੌਕ|ਸਿਵਲ ਲਾਈਨਜ਼|ਰਣਜੀਤ ਐਵੇਨਿਊ",
     street_address_formats="ਮਕਾਨ ਨੰ. {{building_number}}, {{street_name}}|{{building_number}}, {{street_name}}",
-    building_number_formats="%|%#|%##|%###",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="ਫਲੈਟ ਨੰ. %#",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} ਐਂਡ ਸੰਨਜ਼|{{city}} {{company_suffix}}",
     company_suffixes="ਪ੍ਰਾਈਵੇਟ ਲਿਮਟਿਡ|ਲਿਮਟਿਡ",
@@ -288,7 +290,7 @@ LANGS["si"] = dict(
                         "|නුවර පාර|පන්සල පාර|දුම්රියපොළ පාර|ධර්මපාල මාවත|බෞද්ධාලෝක මාවත|පාර්ලිමේන්තු පාර|ස්ටැන්ලි තිලකරත්න මාවත"
                         "|ආනන්ද කුමාරස්වාමි මාවත|යෝක් වීදිය|ප්‍රධාන වීදිය|හයිලෙවල් පාර",
     street_address_formats="{{building_number}}, {{street_name}}|අංක {{building_number}}, {{street_name}}",
-    building_number_formats="%|%#|%##|%#/%",
+    building_number_formats=HOUSE_NUMBERS + "|%#/%",
     secondary_address_formats="%# වන මහල",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} සහ පුත්‍රයෝ|{{city}} {{company_suffix}}",
     company_suffixes="පුද්ගලික සමාගම|සමාගම",
@@ -308,8 +310,8 @@ LANGS["zh_Hans"] = dict(
                         "|长江路|黄河路|东风路|青年路|北京路|南京路|上海路|花园路|学府路|工业路|长安街|人民大道"
                         "|幸福路|光明路|团结路|迎宾大道|滨江路|府前街|延安路|湖滨路",
     street_address_formats="{{street_name}}{{building_number}}号|{{street_name}}{{building_number}}号{{secondary_address}}",
-    building_number_formats="%|%#|%#|%##|%###",
-    secondary_address_formats="%#号楼%0#室|%单元%0#室|%#栋%##室",
+    building_number_formats=HOUSE_NUMBERS,
+    secondary_address_formats="%#号楼%0%室|%单元%0%室|%#栋%##室",
     company_formats="{{last_name}}氏{{company_suffix}}|{{city}}华信{{company_suffix}}"
                     "|{{city}}宏达{{company_suffix}}|{{city}}新世纪{{company_suffix}}|{{city}}恒通{{company_suffix}}"
                     "|{{city}}金鹏{{company_suffix}}|{{city}}东方{{company_suffix}}",
@@ -352,7 +354,7 @@ LANGS["ja"] = dict(
                            "|{{street_name}}{{building_number}} {{last_name}}ハイツ{{secondary_address}}"
                            "|{{street_name}}{{building_number}} メゾン{{street_name}}{{secondary_address}}",
     building_number_formats="%丁目%-%#|%丁目%#-%|%丁目%#-%#|%-%#-%|%丁目%#番%号",
-    secondary_address_formats="%0#号室|%0#号室|%#0#号室",
+    secondary_address_formats="10%号室|10%号室|10%号室|10%号室|20%号室|20%号室|20%号室|20%号室|30%号室|30%号室",
     company_formats="株式会社{{last_name}}{{company_suffix}}|{{last_name}}{{company_suffix}}株式会社|有限会社{{last_name}}{{company_suffix}}"
                     "|{{last_name}}{{company_suffix}}合同会社|株式会社{{last_name}}",
     company_suffixes="商事|工業|建設|製作所|電機|物産|運輸|食品|不動産|印刷|産業|技研",
@@ -373,8 +375,8 @@ LANGS["ko"] = dict(
                         "|번영로|시청로|역전로|학교길|신촌로|올림픽로|해운대로|동성로|구월로|문화로|희망로|평화로"
                         "|대학로|공원로|시장길|새마을로|경충대로|청계천로|도산대로",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}, {{secondary_address}}",
-    building_number_formats="%|%#|%##|%###|%#-%",
-    secondary_address_formats="%0#호|%층|1%층|%0#동 %0#호|%#동 %##호",
+    building_number_formats="%|%#|%#|%#|%##|%##|%##|%##|%#-%|%##-%",
+    secondary_address_formats="%0%호|%층|1%층|%0%동 %0%호|%#동 %##호",
     company_formats="(주)한성{{company_suffix}}|(주)대성{{company_suffix}}|동양{{company_suffix}} 주식회사|신흥{{company_suffix}}"
                     "|세진{{company_suffix}}(주)|우성{{company_suffix}}|태양{{company_suffix}}|금강{{company_suffix}}"
                     "|(주)미래{{company_suffix}}|(주)새한{{company_suffix}}|한빛{{company_suffix}}|(주)푸른{{company_suffix}}"
@@ -397,7 +399,7 @@ LANGS["th"] = dict(
                         "|ถนนห้วยแก้ว|ถนนประชาอุทิศ|ถนนศรีนครินทร์|ถนนบางนา-ตราด|ถนนรามคำแหง|ถนนพระราม 9|ถนนสาทร",
     street_address_formats="{{building_number}} {{street_name}}|{{building_number}} {{street_name}}"
                            "|{{building_number}} {{street_name}} {{secondary_address}}",
-    building_number_formats="%|%#|%##|%#/%|%##/%#",
+    building_number_formats=HOUSE_NUMBERS + "|%#/%|%##/%#",
     secondary_address_formats="ห้อง %0#|ชั้น %",
     company_formats="บริษัท {{last_name}} {{company_suffix}}|ห้างหุ้นส่วนจำกัด {{last_name}}|บริษัท {{city}}{{last_name}} {{company_suffix}}",
     company_suffixes="จำกัด|จำกัด|จำกัด (มหาชน)",
@@ -422,7 +424,7 @@ LANGS["vi"] = dict(
                         "|Đường Phạm Ngũ Lão|Đường Nguyễn Du|Đường Lê Văn Sỹ|Đường Pasteur|Đại lộ Võ Văn Kiệt",
     street_address_formats="{{building_number}} {{street_name}}|Số {{building_number}} {{street_name}}"
                            "|{{building_number}} {{street_name}}, {{secondary_address}}",
-    building_number_formats="%|%#|%##|%#/%|%##/%#|%#A",
+    building_number_formats=HOUSE_NUMBERS + "|%#/%|%##/%#|%#A",
     secondary_address_formats="Phường %|Phường 1#|Phường 2%|Căn hộ %0#",
     company_formats="Công ty {{company_suffix}} {{last_name}}|Công ty {{company_suffix}} {{city}}|Tập đoàn {{last_name}}"
                     "|Công ty {{company_suffix}} Thương mại {{last_name}}|Công ty {{company_suffix}} Xây dựng {{last_name}}",
@@ -444,7 +446,7 @@ LANGS["id"] = dict(
                         "|Jl. Raya Bogor|Jl. Kebon Jeruk|Jl. Pattimura|Gg. Mangga|Jl. Siliwangi",
     street_address_formats="{{street_name}} No. {{building_number}}|{{street_name}} No. {{building_number}}"
                            "|{{street_name}} No. {{building_number}}, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##|%#A",
+    building_number_formats=HOUSE_NUMBERS + "|%#A",
     secondary_address_formats="RT 0%/RW 0%|RT 00%/RW 00%|Blok %, No. %#",
     company_formats="PT {{last_name}} {{company_suffix}}|CV {{last_name}}|PT {{city}} {{company_suffix}}"
                     "|PT {{last_name}} Jaya|PT {{last_name}} Makmur|UD {{last_name}}",
@@ -467,7 +469,7 @@ LANGS["ms"] = dict(
                         "|Jalan Hang Tuah|Jalan Tun Sambanthan|Lebuh Pantai|Jalan Kenanga|Jalan Mawar",
     street_address_formats="{{building_number}}, {{street_name}}|No. {{building_number}}, {{street_name}}"
                            "|{{secondary_address}}, {{street_name}}|{{secondary_address}}, {{building_number}}, {{street_name}}",
-    building_number_formats="%|%#|%##|%#A|%-%-%#",
+    building_number_formats=HOUSE_NUMBERS + "|%#A|%-%-%#",
     secondary_address_formats="Lot %##|Unit %-%#|Blok A-%-%#|Lot %#",
     company_formats="{{last_name}} {{company_suffix}}|Syarikat {{last_name}} {{company_suffix}}"
                     "|{{city}} {{last_name}} {{company_suffix}}|Perniagaan {{last_name}}",
@@ -491,7 +493,7 @@ LANGS["fil"] = dict(
                         "|Katipunan Avenue|Ayala Avenue|Kalye Sampaguita|Daang Hari",
     street_address_formats="{{building_number}} {{street_name}}|{{building_number}} {{street_name}}"
                            "|{{secondary_address}}, {{building_number}} {{street_name}}",
-    building_number_formats="%|%#|%##|%###|%#-A",
+    building_number_formats=HOUSE_NUMBERS + "|%#-A",
     secondary_address_formats="Unit %##|Unit %0#|Blk %# Lot %#|Purok %",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} & Sons {{company_suffix}}|{{last_name}} Trading"
                     "|{{last_name}} at {{last_name}} {{company_suffix}}|{{city}} {{company_suffix}}",
@@ -510,7 +512,7 @@ LANGS["km"] = dict(
     street_name_formats="ផ្លូវលេខ {{building_number}}|ផ្លូវលេខ {{building_number}}|ផ្លូវលេខ {{building_number}}|មហាវិថីព្រះនរោត្តម|មហាវិថីព្រះសីហនុ|មហាវិថីម៉ៅសេទុង"
                         "|មហាវិថីព្រះមុនីវង្ស|មហាវិថីសហព័ន្ធរុស្ស៊ី|មហាវិថីកម្ពុជាក្រោម",
     street_address_formats="ផ្ទះលេខ {{building_number}} {{street_name}}|ផ្ទះលេខ {{building_number}} {{street_name}} {{secondary_address}}",
-    building_number_formats="%|%#|%##|%#A|%#B",
+    building_number_formats=HOUSE_NUMBERS + "|%#A|%#B",
     secondary_address_formats="សង្កាត់ទួលទំពូង|សង្កាត់បឹងកេងកង|សង្កាត់ស្រះចក|សង្កាត់វត្តភ្នំ",
     company_formats="ក្រុមហ៊ុន {{last_name}} {{company_suffix}}|ក្រុមហ៊ុន {{city}} {{company_suffix}}",
     company_suffixes="ឯ.ក|ខូអិលធីឌី|ឯ.ក",
@@ -527,7 +529,7 @@ LANGS["lo"] = dict(
     street_name_formats="ຖະໜົນ{{first_name_male}}|ຖະໜົນລ້ານຊ້າງ|ຖະໜົນເສດຖາທິລາດ|ຖະໜົນສາມແສນໄທ|ຖະໜົນໜອງບອນ"
                         "|ຖະໜົນກູ່ວຽງ|ຖະໜົນຫລວງພະບາງ|ຖະໜົນໄກສອນ ພົມວິຫານ|ຖະໜົນທ່າເດື່ອ|ຖະໜົນ ດົງໂດກ|ຖະໜົນສີສະຫວາງວົງ",
     street_address_formats="ເຮືອນເລກທີ {{building_number}}, {{street_name}}|{{building_number}} {{street_name}}",
-    building_number_formats="%|%#|%##|%###",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="ໜ່ວຍ %|ໜ່ວຍ %#",
     company_formats="ບໍລິສັດ {{last_name}} {{company_suffix}}|ບໍລິສັດ {{city}} {{company_suffix}}",
     company_suffixes="ຈຳກັດ|ຈຳກັດຜູ້ດຽວ|ມະຫາຊົນ",
@@ -543,7 +545,7 @@ LANGS["my"] = dict(
     street_name_formats="{{first_name_male}}လမ်း|ဗိုလ်ချုပ်အောင်ဆန်းလမ်း|ကမ်းနားလမ်း|ပြည်လမ်း|အင်းယားလမ်း|ဆူးလေဘုရားလမ်း"
                         "|မဟာဗန္ဓုလလမ်း|အနော်ရထာလမ်း|ဗိုလ်တထောင်လမ်း|ကုန်သည်လမ်း|သိမ်ဖြူလမ်း|ဗဟိုလမ်း|မင်းရဲကျော်စွာလမ်း",
     street_address_formats="အမှတ် {{building_number}}၊ {{street_name}}|{{building_number}}၊ {{street_name}}",
-    building_number_formats="%|%#|%##|%#/%",
+    building_number_formats=HOUSE_NUMBERS + "|%#/%",
     secondary_address_formats="အခန်း %#|%# လွှာ",
     company_formats="{{first_name_male}} {{company_suffix}}|{{city}} {{company_suffix}}|ရွှေ{{last_name}} {{company_suffix}}",
     company_suffixes="ကုမ္ပဏီလီမိတက်|ကုမ္ပဏီ|လီမိတက်",
@@ -561,7 +563,7 @@ LANGS["sw"] = dict(
                         "|Barabara ya Kenyatta|Barabara ya Nyerere|Barabara ya Morogoro|Mtaa wa Samora|Barabara ya Bagamoyo"
                         "|Mtaa wa Kariakoo|Barabara ya Ngong|Barabara ya Haile Selassie|Mtaa wa Jamhuri|Barabara ya Mombasa",
     street_address_formats="{{street_name}}, Nyumba Na. {{building_number}}|{{building_number}} {{street_name}}",
-    building_number_formats="%|%#|%##|%###",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="S.L.P. %##|S.L.P. %###|Ghorofa %",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} na Wanawe {{company_suffix}}|{{city}} {{company_suffix}}"
                     "|Kampuni ya {{last_name}}",
@@ -580,7 +582,7 @@ LANGS["am"] = dict(
     street_name_formats="{{first_name_male}} መንገድ|ቸርችል ጎዳና|አፍሪካ ጎዳና|ንግሥት ዘውዲቱ መንገድ|ደጃዝማች ወንድይራድ ጎዳና"
                         "|ራስ መኮንን ጎዳና|ንጉሥ ተክለሃይማኖት መንገድ|ቦሌ መንገድ|ጆሞ ኬንያታ ጎዳና|አዲሱ ገበያ መንገድ",
     street_address_formats="{{street_name}}፣ የቤት ቁጥር {{building_number}}|{{street_name}}፣ {{secondary_address}}፣ የቤት ቁጥር {{building_number}}",
-    building_number_formats="%|%#|%##|%###",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="ቀበሌ 0%|ወረዳ %#|ቀበሌ %#",
     company_formats="{{last_name}} {{company_suffix}}|{{first_name_male}} እና ልጆቹ {{company_suffix}}|{{city}} {{company_suffix}}",
     company_suffixes="ኃ.የተ.የግ.ማ.|አ.ማ.|ኃላፊነቱ የተወሰነ የግል ማኅበር",
@@ -599,7 +601,7 @@ LANGS["af"] = dict(
                         "|Bosbokstraat|Eikelaan|Protearylaan|Jacarandastraat|Dorpstraat|Marktstraat|Wesstraat",
     street_address_formats="{{building_number}} {{street_name}}|{{street_name}} {{building_number}}"
                            "|{{secondary_address}}, {{building_number}} {{street_name}}",
-    building_number_formats="%|%#|%##|%###",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="Woonstel %|Woonstel %#|Eenheid %#",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} en Seuns|{{last_name}} & {{last_name}} {{company_suffix}}"
                     "|{{city}} {{company_suffix}}",
@@ -621,7 +623,7 @@ LANGS["zu"] = dict(
                         "|Nelson Mandela Drive|Ntemi Piliso Street|Walter Sisulu Road|Mahatma Gandhi Road",
     street_address_formats="{{building_number}} {{street_name}}|{{building_number}} {{street_name}}"
                            "|{{secondary_address}}, {{building_number}} {{street_name}}",
-    building_number_formats="%|%#|%##|%###|%##",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="Ifulethi %|Ifulethi %#|Unit %#",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} Holdings {{company_suffix}}|{{last_name}} and Sons"
                     "|{{city}} {{company_suffix}}",
@@ -659,7 +661,7 @@ LANGS["ar_BH"] = dict(parent="ar", street_name_formats=_AR_STREET + (
 LANGS["ar_OM"] = dict(parent="ar", street_name_formats=_AR_STREET + (
     "|شارع السلطان قابوس|طريق مسقط السريع|شارع الخوير|شارع 18 نوفمبر|شارع الموج|شارع القرم|شارع روي"
     "|شارع مطرح|كورنيش مطرح|شارع السيب|شارع بوشر|شارع الوطية|شارع الغبرة|شارع الحيل|شارع المعبيلة"))
-LANGS["ar_EG"] = dict(parent="ar", street_name_formats=_AR_STREET + (
+LANGS["ar_EG"] = dict(parent="ar", company_suffixes="ش.م.م|ش.م.م|ش.ذ.م.م|للتجارة|القابضة", street_name_formats=_AR_STREET + (
     "|ميدان التحرير|شارع جمال عبد الناصر|شارع النيل|شارع المعز|شارع قصر النيل|شارع طلعت حرب|شارع الهرم|شارع فيصل"
     "|شارع 26 يوليو|شارع رمسيس|شارع صلاح سالم|شارع الجمهورية|شارع محمد فريد|شارع عباس العقاد|كورنيش النيل"
     "|شارع شبرا|شارع بورسعيد|شارع الأزهر|شارع سعد زغلول|شارع مصطفى النحاس"))
@@ -681,16 +683,16 @@ LANGS["ar_PS"] = dict(parent="ar", street_name_formats=_AR_STREET + (
 LANGS["ar_IQ"] = dict(parent="ar", street_name_formats=_AR_STREET + (
     "|شارع الرشيد|شارع أبو نؤاس|شارع المتنبي|شارع فلسطين|شارع السعدون|شارع الكرادة|شارع 14 رمضان|شارع الربيعي"
     "|شارع الجمهورية|شارع حيفا|شارع الكفاح|شارع النهر|شارع الأميرات|شارع الصناعة|شارع الوطني|شارع الاستقلال"))
-LANGS["ar_MA"] = dict(parent="ar", street_prefixes="شارع|شارع|زنقة|زنقة|درب|ساحة",
+LANGS["ar_MA"] = dict(parent="ar", company_suffixes="ش.ذ.م.م|ش.ذ.م.م|ش.م|للتجارة|القابضة", street_prefixes="شارع|شارع|زنقة|زنقة|درب|ساحة",
                       street_name_formats="شارع {{last_name}}|زنقة {{last_name}}|زنقة {{city}}"
     "|شارع محمد الخامس|شارع الحسن الثاني|شارع الزرقطوني|شارع أنفا|شارع عبد المومن|شارع مولاي يوسف"
     "|شارع الجيش الملكي|شارع محمد السادس|شارع الأمير مولاي عبد الله|شارع علال الفاسي|شارع فال ولد عمير"
     "|شارع النصر|شارع المسيرة الخضراء|شارع لالة الياقوت|زنقة طنجة|زنقة فاس")
-LANGS["ar_DZ"] = dict(parent="ar", street_name_formats=_AR_STREET + (
+LANGS["ar_DZ"] = dict(parent="ar", company_suffixes="ش.ذ.م.م|ش.ذ.م.م|ش.م|للتجارة|القابضة", street_name_formats=_AR_STREET + (
     "|شارع ديدوش مراد|شارع العربي بن مهيدي|شارع الأمير عبد القادر|شارع العقيد عميروش|شارع حسيبة بن بوعلي"
     "|شارع عبان رمضان|شارع محمد بوضياف|شارع أول نوفمبر|شارع الاستقلال|شارع زيغود يوسف|شارع مصطفى بن بولعيد"
     "|شارع كريم بلقاسم|شارع العقيد لطفي|شارع الشهداء|شارع 5 جويلية"))
-LANGS["ar_TN"] = dict(parent="ar", street_name_formats=_AR_STREET + (
+LANGS["ar_TN"] = dict(parent="ar", company_suffixes="ش.ذ.م.م|ش.ذ.م.م|ش.م|للتجارة|القابضة", street_name_formats=_AR_STREET + (
     "|شارع الحبيب بورقيبة|شارع محمد الخامس|شارع فرحات حشاد|شارع الحرية|شارع قرطاج|شارع باريس|شارع الهادي شاكر"
     "|شارع علي بلهوان|شارع الطيب المهيري|شارع 9 أفريل|شارع الجمهورية|شارع المنجي سليم|شارع الهادي نويرة"
     "|نهج جامع الزيتونة|نهج مرسيليا"))

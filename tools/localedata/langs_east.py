@@ -1,6 +1,8 @@
 """Hand-written tables of the languages of Central and Eastern Europe, the Balkans, the
 Caucasus and Central Asia (see langs_west.py for what these tables hold)."""
 
+from .postcodes import BLOCK_NUMBERS, HOUSE_NUMBERS
+
 LANGS = {}
 
 LANGS["pl"] = dict(
@@ -15,7 +17,7 @@ LANGS["pl"] = dict(
                         "|ul. Zielona|ul. Słowackiego|ul. Konopnickiej|ul. Wojska Polskiego|ul. Chopina|ul. Polna",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}"
                            "|{{street_name}} {{building_number}}/{{secondary_address}}",
-    building_number_formats="%|%#|%#|%##|%a|%#b",
+    building_number_formats=HOUSE_NUMBERS + "|%a|%#b",
     secondary_address_formats="%|%#|%#|%##",
     company_formats="{{last_name_male}} {{company_suffix}}|{{last_name_male}} i {{last_name_male}} {{company_suffix}}"
                     "|{{city}} {{company_suffix}}|{{last_name_male}} i Synowie|Grupa {{last_name_male}} {{company_suffix}}",
@@ -42,7 +44,7 @@ LANGS["cs"] = dict(
                         "|Žižkova|Husovo náměstí|Náměstí Míru|Vítězná|Kostelní|Za Humny|Sadová|Luční",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}"
                            "|{{street_name}} {{building_number}}",
-    building_number_formats="%|%#|%##|%###|%##/%|%###/%#|%###/%",
+    building_number_formats=HOUSE_NUMBERS + "|%##/%|%###/%#|%###/%",
     secondary_address_formats="byt %|byt %#|%. patro",
     company_formats="{{last_name_male}} {{company_suffix}}|{{last_name_male}} a {{last_name_male}} {{company_suffix}}"
                     "|{{last_name_male}} a syn {{company_suffix}}|{{city}} {{company_suffix}}",
@@ -67,7 +69,7 @@ LANGS["sk"] = dict(
                         "|Štúrova|Sládkovičova|Kollárova|Jesenského|Mierová|Slnečná|Cintorínska|Športová|Bernolákova"
                         "|Komenského|Hurbanova|Nám. SNP|Partizánska|Robotnícka|Jarná|Dlhá|Obchodná",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}",
-    building_number_formats="%|%#|%##|%###|%##/%|%###/%#",
+    building_number_formats=HOUSE_NUMBERS + "|%##/%|%###/%#",
     secondary_address_formats="byt %|byt %#|%. poschodie",
     company_formats="{{last_name_male}} {{company_suffix}}|{{last_name_male}} a {{last_name_male}} {{company_suffix}}"
                     "|{{last_name_male}} a syn {{company_suffix}}|{{city}} {{company_suffix}}",
@@ -93,7 +95,7 @@ LANGS["hu"] = dict(
                         "|Bajcsy-Zsilinszky út|Deák Ferenc utca|Váci utca|Táncsics Mihály utca|Kölcsey utca|Vasút utca",
     street_address_formats="{{street_name}} {{building_number}}.|{{street_name}} {{building_number}}."
                            "|{{street_name}} {{building_number}}. {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##|%/A|%#/B",
+    building_number_formats=HOUSE_NUMBERS + "|%/A|%#/B",
     secondary_address_formats="%. emelet %. ajtó|fszt. %.|%. em. %#.",
     company_formats="{{last_name}} és Társa {{company_suffix}}|{{last_name}} {{company_suffix}}|{{city}}i {{last_name}} {{company_suffix}}"
                     "|{{last_name}} és {{last_name}} {{company_suffix}}|{{last_name}} {{company_suffix}}",
@@ -113,7 +115,7 @@ LANGS["sl"] = dict(
                         "|Gregorčičeva ulica|Partizanska cesta|Kidričeva ulica|Slovenska cesta|Tržaška cesta"
                         "|Ljubljanska cesta|Vrtna ulica|Kolodvorska ulica|Mestni trg|Poljska pot|Gozdna pot",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}",
-    building_number_formats="%|%#|%#|%##|%a",
+    building_number_formats=HOUSE_NUMBERS + "|%a",
     secondary_address_formats="stanovanje %|stanovanje %#",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} in {{last_name}} {{company_suffix}}"
                     "|{{last_name}} in sinovi {{company_suffix}}|{{city}} {{company_suffix}}",
@@ -134,7 +136,7 @@ LANGS["hr"] = dict(
                         "|Ulica Ante Starčevića|Ulica Matije Gupca|Put Supavla|Obala kneza Branimira|Savska cesta"
                         "|Frankopanska ulica|Ulica hrvatskih branitelja|Vrtna ulica|Crkvena ulica|Kolodvorska ulica",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}",
-    building_number_formats="%|%#|%#|%##|%a|%#b",
+    building_number_formats=HOUSE_NUMBERS + "|%a|%#b",
     secondary_address_formats="stan %|stan %#|%. kat",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} i {{last_name}} {{company_suffix}}"
                     "|{{last_name}} i sinovi {{company_suffix}}|{{city}} {{company_suffix}}",
@@ -167,7 +169,7 @@ LANGS["sr"] = dict(
                         "|Булевар ослобођења|Кнез Михаилова|Змај Јовина|Душанова|Војводе Мишића|Милоша Обилића"
                         "|Трг републике|Цара Лазара|Браће Југовића|Гаврила Принципа|Јована Цвијића|Бранка Радичевића",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}",
-    building_number_formats="%|%#|%#|%##|%а|%#б",
+    building_number_formats=HOUSE_NUMBERS + "|%а|%#б",
     secondary_address_formats="стан %|стан %#|%. спрат",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} и {{last_name}} {{company_suffix}}"
                     "|{{last_name}} и синови {{company_suffix}}|{{city}} {{company_suffix}}",
@@ -187,9 +189,9 @@ LANGS["mk"] = dict(
                         "|ул. Гоце Делчев|ул. Даме Груев|ул. Орце Николов|бул. Илинден|ул. Маршал Тито|ул. Кирил и Методиј"
                         "|ул. Никола Тесла|ул. Пиринска|ул. Васил Главинов|ул. Св. Климент Охридски|ул. Јане Сандански",
     street_address_formats="{{street_name}} бр. {{building_number}}|{{street_name}} {{building_number}}",
-    building_number_formats="%|%#|%#|%##|%а",
+    building_number_formats=HOUSE_NUMBERS + "|%а",
     secondary_address_formats="стан %|стан %#|кат %",
-    company_formats="{{last_name_male}} {{company_suffix}}|{{last_name_male}} и {{last_name_male}} {{company_suffix}}"
+    company_formats="{{last_name_male}} {{company_suffix}}|{{last_name_male}} и {{last_name_male}} ДОО"
                     "|{{city}} {{company_suffix}}",
     company_suffixes="ДООЕЛ|ДОО|АД|ДООЕЛ",
     jobs="Адвокат|Архитект|Лекар|Медицинска сестра|Наставник|Професор|Инженер|Програмер|Сметководител"
@@ -208,7 +210,7 @@ LANGS["sq"] = dict(
                         "|Sheshi Skënderbej|Rruga Naim Frashëri|Rruga Ibrahim Rugova|Rruga e Elbasanit|Rruga Mine Peza"
                         "|Bulevardi Zogu I|Rruga e Barrikadave|Rruga Abdyl Frashëri|Rruga Luigj Gurakuqi",
     street_address_formats="{{street_name}}, Nr. {{building_number}}|{{street_name}} {{building_number}}",
-    building_number_formats="%|%#|%#|%##",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="Pallati %#, Shk. %, Ap. %#|Ap. %#|Kati %",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} & {{last_name}} {{company_suffix}}"
                     "|{{city}} {{company_suffix}}",
@@ -230,7 +232,7 @@ LANGS["ro"] = dict(
                         "|Strada Nicolae Bălcescu|Strada 1 Decembrie 1918|Strada Trandafirilor|Aleea Teilor",
     street_address_formats="{{street_name}} nr. {{building_number}}|{{street_name}} nr. {{building_number}}"
                            "|{{street_name}} nr. {{building_number}}, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##|%A",
+    building_number_formats=HOUSE_NUMBERS + "|%A",
     secondary_address_formats="bl. %#, sc. A, ap. %#|bl. %#, sc. B, et. %, ap. %#|ap. %#|et. %, ap. %#",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} & {{last_name}} {{company_suffix}}"
                     "|{{city}} {{company_suffix}}|Grupul {{last_name}}",
@@ -252,9 +254,9 @@ LANGS["bg"] = dict(
                         "|бул. „България“|ул. „Оборище“|ул. „Гео Милев“|ул. „Стефан Стамболов“|ул. „Цар Симеон“",
     street_address_formats="{{street_name}} № {{building_number}}|{{street_name}} {{building_number}}"
                            "|{{street_name}} № {{building_number}}, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##|%А",
+    building_number_formats=HOUSE_NUMBERS + "|%А",
     secondary_address_formats="ет. %, ап. %#|бл. %##, вх. А, ап. %#|ет. %",
-    company_formats="{{last_name_male}} {{company_suffix}}|{{last_name_male}} и {{last_name_male}} {{company_suffix}}"
+    company_formats="{{last_name_male}} {{company_suffix}}|{{last_name_male}} и {{last_name_male}} ООД"
                     "|{{city}} {{company_suffix}}|{{company_suffix}} „{{last_name_male}}“",
     company_suffixes="ЕООД|ЕООД|ООД|АД|ЕТ",
     jobs="Адвокат|Архитект|Лекар|Медицинска сестра|Учител|Инженер|Програмист|Счетоводител|Електротехник"
@@ -273,7 +275,7 @@ LANGS["el"] = dict(
                         "|Ελευθερίου Βενιζέλου|Εγνατίας|Τσιμισκή|Αριστοτέλους|25ης Μαρτίου|28ης Οκτωβρίου"
                         "|Παπαφλέσσα|Κολοκοτρώνη|Μιαούλη|Καποδιστρίου|Πλατεία Συντάγματος|Ομήρου|Περικλέους",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}",
-    building_number_formats="%|%#|%#|%##|%Α",
+    building_number_formats=HOUSE_NUMBERS + "|%Α",
     secondary_address_formats="%ος όροφος|Διαμ. %",
     company_formats="{{last_name_male}} {{company_suffix}}|{{last_name_male}} & ΣΙΑ {{company_suffix}}"
                     "|Αφοί {{last_name_male}} {{company_suffix}}|{{last_name_male}} - {{last_name_male}} {{company_suffix}}",
@@ -295,7 +297,7 @@ LANGS["tr"] = dict(
                         "|Barış Sokak|Yıldız Sokak|Şehitler Caddesi|Hürriyet Caddesi|Zafer Sokak|Kavak Sokak",
     street_address_formats="{{street_name}} No: {{building_number}}|{{street_name}} No: {{building_number}}"
                            "|{{street_name}} No: {{building_number}} {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##|%/A",
+    building_number_formats=HOUSE_NUMBERS + "|%/A",
     secondary_address_formats="Daire %|Daire %#|Kat %",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} {{last_name}} {{company_suffix}}"
                     "|{{last_name}} Holding {{company_suffix}}|{{last_name}} İnşaat {{company_suffix}}"
@@ -320,7 +322,7 @@ LANGS["ru"] = dict(
                         "|ул. Южная|ул. Партизанская|ул. Юбилейная|ул. Речная|ул. Гоголя|ул. Маяковского|б-р Победы",
     street_address_formats="{{street_name}}, д. {{building_number}}|{{street_name}}, д. {{building_number}}"
                            "|{{street_name}}, д. {{building_number}}, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##|%/%|%#к%|%#с%",
+    building_number_formats=HOUSE_NUMBERS + "|%/%|%#к%|%#с%",
     secondary_address_formats="кв. %|кв. %#|кв. %##|оф. %#",
     company_formats="{{company_suffix}} «{{last_name_male}}»|{{company_suffix}} «{{last_name_male}} и партнёры»"
                     "|{{company_suffix}} «{{city}}»|{{company_suffix}} «{{last_name_male}}»",
@@ -343,7 +345,7 @@ LANGS["uk"] = dict(
                         "|вул. Українська|вул. Квітнева|вул. Джерельна|пров. Шкільний|бульв. Шевченка",
     street_address_formats="{{street_name}}, {{building_number}}|{{street_name}}, буд. {{building_number}}"
                            "|{{street_name}}, {{building_number}}, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##|%а|%#/%",
+    building_number_formats=HOUSE_NUMBERS + "|%а|%#/%",
     secondary_address_formats="кв. %|кв. %#|кв. %##|оф. %#",
     company_formats="{{company_suffix}} «{{last_name_male}}»|{{company_suffix}} «{{city}}»"
                     "|{{company_suffix}} «{{last_name_male}} і партнери»",
@@ -365,7 +367,7 @@ LANGS["be"] = dict(
                         "|вул. Зялёная|вул. Палявая|вул. Піянерская|вул. Чырвонаармейская|вул. Максіма Багдановіча",
     street_address_formats="{{street_name}}, д. {{building_number}}|{{street_name}}, {{building_number}}"
                            "|{{street_name}}, д. {{building_number}}, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##|%/%|%#к%",
+    building_number_formats=HOUSE_NUMBERS + "|%/%|%#к%",
     secondary_address_formats="кв. %|кв. %#|кв. %##",
     company_formats="{{company_suffix}} «{{last_name_male}}»|{{company_suffix}} «{{city}}»",
     company_suffixes="ТАА|ТАА|ААТ|ЗАТ|ПУП",
@@ -384,7 +386,7 @@ LANGS["hy"] = dict(
                         "|Պուշկինի փողոց|Ամիրյան փողոց|Կոմիտասի պողոտա|Հանրապետության հրապարակ|Արշակունյաց պողոտա"
                         "|Նալբանդյան փողոց|Չարենցի փողոց|Խորենացու փողոց|Վազգեն Սարգսյանի փողոց",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##|%/%",
+    building_number_formats=HOUSE_NUMBERS + "|%/%",
     secondary_address_formats="բն. %|բն. %#",
     company_formats="«{{last_name}}» {{company_suffix}}|«{{city}}» {{company_suffix}}|«{{last_name}} և որդիներ» {{company_suffix}}",
     company_suffixes="ՍՊԸ|ՍՊԸ|ԲԲԸ|ՓԲԸ",
@@ -403,7 +405,7 @@ LANGS["ka"] = dict(
                         "|ბარათაშვილის ქუჩა|გამსახურდიას ქუჩა|თამარ მეფის გამზირი|ნინოშვილის ქუჩა|ლესელიძის ქუჩა"
                         "|გორგასლის ქუჩა|ყაზბეგის გამზირი|ქეთევან დედოფლის გამზირი|ჩავჩავაძის ქუჩა|მარჯანიშვილის ქუჩა",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} №{{building_number}}",
-    building_number_formats="%|%#|%#|%##",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="ბინა %|ბინა %#",
     company_formats="შპს „{{last_name}}“|შპს „{{city}}“|სს „{{last_name}}“|{{company_suffix}} „{{last_name}} და პარტნიორები“",
     company_suffixes="შპს|შპს|სს|ი/მ",
@@ -424,7 +426,7 @@ LANGS["az"] = dict(
                         "|Bülbül prospekti|Zərifə Əliyeva küçəsi|Xətai prospekti|Cəfər Cabbarlı küçəsi|Rəşid Behbudov küçəsi",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}}, ev {{building_number}}"
                            "|{{street_name}} {{building_number}}, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="mənzil %|mənzil %#",
     company_formats="{{last_name}} {{company_suffix}}|\"{{last_name}}\" {{company_suffix}}|\"{{city}}\" {{company_suffix}}",
     company_suffixes="MMC|MMC|ASC|QSC",
@@ -442,7 +444,7 @@ LANGS["et"] = dict(
                         "|Jõe tänav|Metsa tänav|Posti tänav|Vabaduse puiestee|Rüütli tänav|Kesk tänav|Pargi tänav|Raekoja plats",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}"
                            "|{{street_name}} {{building_number}}-{{secondary_address}}",
-    building_number_formats="%|%#|%#|%##|%a",
+    building_number_formats=HOUSE_NUMBERS + "|%a",
     secondary_address_formats="%|%#|%##",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} ja {{last_name}} {{company_suffix}}"
                     "|{{city}} {{company_suffix}}",
@@ -463,7 +465,7 @@ LANGS["lv"] = dict(
                         "|Liepu iela|Ozolu iela|Kalna iela|Jūras iela|Stacijas iela|Pils iela|Baznīcas iela|Zemnieku iela",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}"
                            "|{{street_name}} {{building_number}}-{{secondary_address}}",
-    building_number_formats="%|%#|%#|%##|%a|%#k-%",
+    building_number_formats=HOUSE_NUMBERS + "|%a|%#k-%",
     secondary_address_formats="%|%#|%##",
     company_formats="SIA \"{{last_name_male}}\"|SIA \"{{city}}\"|AS \"{{last_name_male}}\"|SIA \"{{last_name_male}} un partneri\"",
     company_suffixes="SIA|SIA|AS|IK",
@@ -483,7 +485,7 @@ LANGS["lt"] = dict(
                         "|Maironio g.|Vytauto g.|Dariaus ir Girėno g.|Naujoji g.|Pergalės g.|Pušų g.|Klevų g.|Ežero g.",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}"
                            "|{{street_name}} {{building_number}}-{{secondary_address}}",
-    building_number_formats="%|%#|%#|%##|%A",
+    building_number_formats=HOUSE_NUMBERS + "|%A",
     secondary_address_formats="%|%#|%##",
     company_formats="UAB „{{last_name_male}}“|UAB „{{city}}“|AB „{{last_name_male}}“|UAB „{{last_name_male}} ir partneriai“",
     company_suffixes="UAB|UAB|AB|MB|IĮ",
@@ -503,7 +505,7 @@ LANGS["kk"] = dict(
                         "|Бөгенбай батыр көшесі|Сәтпаев көшесі|Жамбыл көшесі|Гоголь көшесі|Достық даңғылы"
                         "|Республика даңғылы|Тәуелсіздік даңғылы|Райымбек даңғылы|Мәңгілік Ел даңғылы|Кенесары көшесі",
     street_address_formats="{{street_name}}, {{building_number}}|{{street_name}}, {{building_number}}, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##|%#а",
+    building_number_formats=HOUSE_NUMBERS + "|%#а",
     secondary_address_formats="пәтер %|пәтер %#|пәтер %##",
     company_formats="«{{last_name_male}}» {{company_suffix}}|«{{city}}» {{company_suffix}}",
     company_suffixes="ЖШС|ЖШС|АҚ|ЖК",
@@ -522,7 +524,7 @@ LANGS["uz"] = dict(
                         "|Bunyodkor shoh ko‘chasi|Mirzo Ulug‘bek ko‘chasi|Abdulla Qodiriy ko‘chasi|Istiqlol ko‘chasi"
                         "|Furqat ko‘chasi|Oybek ko‘chasi|Lutfiy ko‘chasi|Yunusobod mavzesi|Chilonzor ko‘chasi",
     street_address_formats="{{street_name}}, {{building_number}}-uy|{{street_name}}, {{building_number}}-uy, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="%-xonadon|%#-xonadon",
     company_formats="\"{{last_name_male}}\" {{company_suffix}}|\"{{city}}\" {{company_suffix}}",
     company_suffixes="MChJ|MChJ|AJ|XK",
@@ -539,7 +541,7 @@ LANGS["ky"] = dict(
                         "|Абдрахманов көчөсү|Ибраимов көчөсү|Исанов көчөсү|Жибек Жолу проспекти|Ахунбаев көчөсү"
                         "|Байтик Баатыр көчөсү|Фрунзе көчөсү|Московская көчөсү|Логвиненко көчөсү",
     street_address_formats="{{street_name}}, {{building_number}}|{{street_name}}, {{building_number}}, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="батир %|батир %#",
     company_formats="«{{last_name_male}}» {{company_suffix}}|«{{city}}» {{company_suffix}}",
     company_suffixes="ЖЧК|ЖЧК|ААК",
@@ -556,7 +558,7 @@ LANGS["tg"] = dict(
                         "|кӯчаи Шотемур|кӯчаи Лоҳутӣ|кӯчаи Мирзо Турсунзода|кӯчаи Саъдии Шерозӣ|кӯчаи Фирдавсӣ"
                         "|хиёбони Дӯстӣ|кӯчаи Ҳофизи Шерозӣ|кӯчаи Бухоро|кӯчаи Карамов|кӯчаи Шерозӣ",
     street_address_formats="{{street_name}}, {{building_number}}|{{street_name}}, {{building_number}}, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="ҳуҷраи %|ҳуҷраи %#",
     company_formats="ҶДММ «{{last_name_male}}»|ҶДММ «{{city}}»|ҶСК «{{last_name_male}}»",
     company_suffixes="ҶДММ|ҶДММ|ҶСК",
@@ -573,7 +575,7 @@ LANGS["tk"] = dict(
                         "|Atatürk köçesi|Oguzhan köçesi|Görogly köçesi|Andalyp köçesi|Azady köçesi|Mollanepes köçesi"
                         "|Türkmenbaşy şaýoly|Arçabil şaýoly|Gurbansoltan eje köçesi|Nurmuhammet Andalyp köçesi",
     street_address_formats="{{street_name}}, {{building_number}}|{{street_name}}, {{building_number}}, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="jaý %, öý %#|öý %#",
     company_formats="\"{{last_name_male}}\" {{company_suffix}}|\"{{city}}\" {{company_suffix}}",
     company_suffixes="HJ|HJ|AJ",
@@ -590,7 +592,7 @@ LANGS["mn"] = dict(
                         "|Жамъян гүний гудамж|Токиогийн гудамж|Энхтайвны гудамж|Бээжингийн гудамж|Үндсэн хуулийн гудамж"
                         "|Нарны зам|Чингэлтэйн гудамж|Амарын гудамж|Олимпийн гудамж|Их сургуулийн гудамж",
     street_address_formats="{{street_name}}, {{building_number}}-р байр|{{street_name}}, {{building_number}}-р байр, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="%#-р тоот|%##-р тоот",
     company_formats="{{last_name}} {{company_suffix}}|{{city}} {{company_suffix}}",
     company_suffixes="ХХК|ХХК|ХК|ТББ",

@@ -6,6 +6,8 @@ follow ordinary usage in each country; streets named after people take a last na
 locale, so they read like the many streets named after local families and figures.
 """
 
+from .postcodes import BLOCK_NUMBERS, HOUSE_NUMBERS
+
 LANGS = {}
 
 LANGS["en"] = dict(
@@ -20,8 +22,8 @@ LANGS["en"] = dict(
                         "|Sunset Boulevard|Highland Avenue|River Road|Spring Street|Ridge Road|Mill Road",
     street_address_formats="{{building_number}} {{street_name}}|{{building_number}} {{street_name}}"
                            "|{{building_number}} {{street_name}} {{secondary_address}}",
-    building_number_formats="%##|%###|%####|%#|%##",
-    secondary_address_formats="Apt. ###|Apt. %#|Suite %##|Unit %#|Apt. %##",
+    building_number_formats=BLOCK_NUMBERS,
+    secondary_address_formats="Apt. %|Apt. %#|Suite %##|Unit %#|Apt. %##",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} {{company_suffix}}|{{last_name}} & {{last_name}}"
                     "|{{last_name}}, {{last_name}} and {{last_name}}|{{last_name}} {{company_suffix}}"
                     "|{{last_name}} Group|{{last_name}} Brothers|{{city}} {{company_suffix}}",
@@ -50,7 +52,7 @@ LANGS["en_GB"] = dict(
                         "|The Crescent|Albert Road|Highfield Road|York Road|Windsor Road|Market Street",
     street_address_formats="{{building_number}} {{street_name}}|{{building_number}} {{street_name}}"
                            "|{{secondary_address}}, {{building_number}} {{street_name}}",
-    building_number_formats="%|%#|%#|%##|%#",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="Flat %|Flat %#|Flat %#|Unit %|Apartment %#",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} {{company_suffix}}|{{last_name}} & {{last_name}}"
                     "|{{last_name}} and Sons|{{last_name}} & {{last_name}} {{company_suffix}}|{{city}} {{company_suffix}}",
@@ -66,6 +68,15 @@ LANGS["en_GB"] = dict(
 
 LANGS["en_IN"] = dict(
     parent="en_GB",
+    jobs="Accountant|Chartered Accountant|Company Secretary|Architect|Software Engineer|Software Developer|Nurse"
+         "|Teacher|Primary Teacher|Lecturer|Professor|Principal|Electrician|Plumber|Pharmacist|Civil Engineer"
+         "|Mechanical Engineer|Advocate|Doctor|Dentist|Veterinary Doctor|Cook|Police Constable|Sub-Inspector"
+         "|Truck Driver|Driver|Auto Rickshaw Driver|Sales Executive|Marketing Executive|Graphic Designer|Data Analyst"
+         "|Business Analyst|Journalist|Librarian|Carpenter|Mechanic|Photographer|Psychologist|Social Worker"
+         "|Property Dealer|Physiotherapist|Project Manager|Postman|Receptionist|Government Officer|Clerk|Bank Clerk"
+         "|Bank Manager|Branch Manager|Data Entry Operator|Computer Operator|Medical Representative|Insurance Agent"
+         "|Lab Technician|Tailor|Shopkeeper|Farmer|Security Guard|Beautician|Stenographer|HR Executive"
+         "|Civil Contractor|Tuition Teacher",
     # The name dictionary's column for India is shared with Sri Lanka: its Tamil names (the
     # compounds in -thurai, -ratnam, -pillai, -lingam, -rajah, -thamby, the -iah and -u forms)
     # are not Indian usage.
@@ -83,7 +94,7 @@ LANGS["en_IN"] = dict(
                         "|Church Street|Park Street|Ring Road|Main Road|Subhash Marg|Tilak Road|Rajaji Street",
     street_address_formats="{{building_number}}, {{street_name}}|{{secondary_address}}, {{street_name}}"
                            "|{{building_number}}, {{street_name}}",
-    building_number_formats="%|%#|%##|%#/%|%##/%",
+    building_number_formats=HOUSE_NUMBERS + "|%#/%|%##/%",
     secondary_address_formats="Flat No. %#|Flat %##|House No. %##|Plot No. %#",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} & Sons|{{last_name}} {{last_name}} {{company_suffix}}"
                     "|{{city}} {{company_suffix}}|{{last_name}} Enterprises|{{last_name}} Traders",
@@ -104,7 +115,7 @@ LANGS["es"] = dict(
                         "|Calle de Cervantes|Avenida de Andalucía|Calle de Santiago|Paseo del Prado|Calle de Alcalá",
     street_address_formats="{{street_name}}, {{building_number}}|{{street_name}}, {{building_number}}"
                            "|{{street_name}}, {{building_number}}, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="%º %|%º A|%º B|%º C|%º D|%º izq.|%º dcha.|Bajo|Puerta %#",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} y {{last_name}} {{company_suffix}}"
                     "|{{last_name}} e Hijos|Grupo {{last_name}}|{{last_name}} {{last_name}} {{company_suffix}}"
@@ -125,6 +136,21 @@ LANGS["es"] = dict(
 
 LANGS["es_419"] = dict(
     parent="es",
+    # Latin America's words for the trades (Spain's fontanero, contable, camarero and dependienta
+    # are plomero, contador, mesero and vendedora here).
+    jobs_male="Abogado|Arquitecto|Médico|Enfermero|Profesor|Maestro|Ingeniero|Programador|Contador|Electricista"
+              "|Plomero|Químico farmacéutico|Cocinero|Mesero|Panadero|Policía|Bombero|Chofer|Camionero|Vendedor"
+              "|Auxiliar administrativo|Veterinario|Periodista|Fotógrafo|Psicólogo|Economista|Mecánico|Carpintero"
+              "|Albañil|Agricultor|Estilista|Dentista|Traductor|Bibliotecario|Diseñador gráfico|Gerente de proyecto"
+              "|Asesor inmobiliario|Recepcionista|Guardia de seguridad|Cajero|Técnico en computación|Secretario"
+              "|Trabajador social|Licenciado en administración|Ingeniero civil|Contador público",
+    jobs_female="Abogada|Arquitecta|Médica|Enfermera|Profesora|Maestra|Ingeniera|Programadora|Contadora|Electricista"
+                "|Plomera|Química farmacéutica|Cocinera|Mesera|Panadera|Policía|Bombera|Chofer|Camionera|Vendedora"
+                "|Auxiliar administrativa|Veterinaria|Periodista|Fotógrafa|Psicóloga|Economista|Mecánica|Carpintera"
+                "|Albañil|Agricultora|Estilista|Dentista|Traductora|Bibliotecaria|Diseñadora gráfica"
+                "|Gerente de proyecto|Asesora inmobiliaria|Recepcionista|Guardia de seguridad|Cajera"
+                "|Técnica en computación|Secretaria|Trabajadora social|Licenciada en administración|Ingeniera civil"
+                "|Contadora pública",
     prefixes_male="Sr.|Sr.|Dr.|Lic.|Ing.",
     prefixes_female="Sra.|Sra.|Srta.|Dra.|Lic.",
     street_prefixes="Calle|Calle|Avenida|Avenida|Pasaje|Callejón",
@@ -133,7 +159,7 @@ LANGS["es_419"] = dict(
                         "|Calle Principal|Avenida Los Álamos|Calle Las Flores",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}"
                            "|{{street_name}} {{building_number}}, {{secondary_address}}",
-    building_number_formats="%#|%##|%###|%##|%#",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="Depto. %#|Depto. %##|Int. %|Piso %|Casa %#",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} y {{last_name}} {{company_suffix}}"
                     "|Grupo {{last_name}}|{{last_name}} Hermanos|{{last_name}} {{last_name}} {{company_suffix}}"
@@ -143,6 +169,20 @@ LANGS["es_419"] = dict(
 
 LANGS["es_AR"] = dict(
     parent="es_419",
+    # The River Plate's: mozo, colectivero, docente, escribano, kinesiólogo, martillero.
+    jobs_male="Abogado|Arquitecto|Médico|Enfermero|Docente|Maestro|Ingeniero|Programador|Contador público"
+              "|Electricista|Plomero|Gasista|Farmacéutico|Cocinero|Mozo|Panadero|Policía|Bombero|Colectivero|Remisero"
+              "|Camionero|Vendedor|Empleado de comercio|Administrativo|Veterinario|Periodista|Fotógrafo|Psicólogo"
+              "|Economista|Mecánico|Carpintero|Albañil|Productor agropecuario|Peluquero|Odontólogo|Traductor público"
+              "|Bibliotecario|Diseñador gráfico|Jefe de proyecto|Martillero|Corredor inmobiliario|Escribano"
+              "|Kinesiólogo|Recepcionista|Vigilador|Cajero|Analista de sistemas|Kiosquero|Trabajador social",
+    jobs_female="Abogada|Arquitecta|Médica|Enfermera|Docente|Maestra|Ingeniera|Programadora|Contadora pública"
+                "|Electricista|Plomera|Gasista|Farmacéutica|Cocinera|Moza|Panadera|Policía|Bombera|Colectivera"
+                "|Remisera|Camionera|Vendedora|Empleada de comercio|Administrativa|Veterinaria|Periodista|Fotógrafa"
+                "|Psicóloga|Economista|Mecánica|Carpintera|Albañil|Productora agropecuaria|Peluquera|Odontóloga"
+                "|Traductora pública|Bibliotecaria|Diseñadora gráfica|Jefa de proyecto|Martillera"
+                "|Corredora inmobiliaria|Escribana|Kinesióloga|Recepcionista|Vigiladora|Cajera|Analista de sistemas"
+                "|Kiosquera|Trabajadora social",
     street_prefixes="Calle|Avenida|Av.|Pasaje|Boulevard|Diagonal",
     street_name_formats="{{last_name}}|{{last_name}}|Avenida {{last_name}}|{{first_name}} {{last_name}}"
                         "|Avenida Rivadavia|Avenida Corrientes|Avenida San Martín|Belgrano|Sarmiento|Mitre"
@@ -150,7 +190,8 @@ LANGS["es_AR"] = dict(
                         "|Avenida Libertador|Urquiza|Alvear|Tucumán|Maipú|Esmeralda",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}"
                            "|{{street_name}} {{building_number}}, {{secondary_address}}",
-    building_number_formats="%#|%##|%###|%###|%##",
+    # A hundred numbers to a block: three and four figures most often.
+    building_number_formats="|".join(["%"] * 2 + ["%#"] * 5 + ["%##"] * 14 + ["%###"] * 19),
     secondary_address_formats="Piso %, Depto. A|Piso %, Depto. B|%º C|Piso %|Depto. %",
     company_suffixes="S.A.|S.R.L.|S.A.S.|S.A.",
 )
@@ -168,7 +209,7 @@ LANGS["pt"] = dict(
                         "|Rua da Escola|Rua Nova|Praça do Município|Rua dos Bombeiros Voluntários",
     street_address_formats="{{street_name}}, {{building_number}}|{{street_name}}, {{building_number}}"
                            "|{{street_name}}, {{building_number}}, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##|%##",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="%.º Esq.|%.º Dto.|%.º A|%.º B|R/C Esq.|R/C Dto.",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} & {{last_name}} {{company_suffix}}"
                     "|{{last_name}} & Filhos {{company_suffix}}|Grupo {{last_name}}|{{last_name}} {{last_name}} {{company_suffix}}",
@@ -228,7 +269,7 @@ LANGS["fr"] = dict(
                         "|rue Nationale|rue du Stade|impasse des Roses|rue de Verdun|rue de la Fontaine",
     street_address_formats="{{building_number}} {{street_name}}|{{building_number}} {{street_name}}"
                            "|{{building_number}} {{street_name}}|{{building_number}} bis {{street_name}}",
-    building_number_formats="%|%#|%#|%##|%#",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="Appartement %#|Bâtiment %, appartement %#|Étage %|Apt. %##",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} et {{last_name}}|{{last_name}} et Fils"
                     "|{{last_name}} {{company_suffix}}|Groupe {{last_name}}|Établissements {{last_name}}"
@@ -250,6 +291,27 @@ LANGS["fr"] = dict(
 
 LANGS["fr_CH"] = dict(
     parent="fr",
+    # Swiss titles of the federal vocational certificates (as de_CH): fiduciaire, sommelière,
+    # installateur sanitaire, gestionnaire du commerce de détail, médecin-dentiste.
+    jobs_male="Avocat|Architecte|Médecin généraliste|Infirmier|Enseignant primaire|Maître secondaire|Ingénieur"
+              "|Informaticien|Agent fiduciaire|Expert fiduciaire|Installateur-électricien|Installateur sanitaire"
+              "|Pharmacien|Droguiste|Cuisinier|Sommelier|Boulanger-pâtissier-confiseur|Policier|Gendarme"
+              "|Sapeur-pompier|Chauffeur poids lourd|Gestionnaire du commerce de détail|Employé de commerce"
+              "|Vétérinaire|Journaliste|Photographe|Psychologue|Économiste|Mécanicien en automobiles|Menuisier"
+              "|Charpentier|Maçon|Agriculteur|Vigneron|Coiffeur|Médecin-dentiste|Traducteur|Bibliothécaire|Graphiste"
+              "|Chef de projet|Courtier immobilier|Notaire|Physiothérapeute|Facteur|Assistant socio-éducatif"
+              "|Assistant en soins et santé communautaire|Polymécanicien|Horloger|Conseiller à la clientèle"
+              "|Gérant de fortune|Ramoneur|Enseignant spécialisé",
+    jobs_female="Avocate|Architecte|Médecin généraliste|Infirmière|Enseignante primaire|Maîtresse secondaire"
+                "|Ingénieure|Informaticienne|Agente fiduciaire|Experte fiduciaire|Installatrice-électricienne"
+                "|Installatrice sanitaire|Pharmacienne|Droguiste|Cuisinière|Sommelière"
+                "|Boulangère-pâtissière-confiseuse|Policière|Gendarme|Sapeuse-pompière|Chauffeuse poids lourd"
+                "|Gestionnaire du commerce de détail|Employée de commerce|Vétérinaire|Journaliste|Photographe"
+                "|Psychologue|Économiste|Mécanicienne en automobiles|Menuisière|Charpentière|Maçonne|Agricultrice"
+                "|Vigneronne|Coiffeuse|Médecin-dentiste|Traductrice|Bibliothécaire|Graphiste|Cheffe de projet"
+                "|Courtière immobilière|Notaire|Physiothérapeute|Factrice|Assistante socio-éducative"
+                "|Assistante en soins et santé communautaire|Polymécanicienne|Horlogère|Conseillère à la clientèle"
+                "|Gérante de fortune|Ramoneuse|Enseignante spécialisée",
     street_prefixes="rue|rue|route|avenue|chemin|chemin|place|ruelle|sentier",
     street_name_formats="{{street_prefix}} {{last_name}}|{{street_prefix}} de {{city}}|{{street_prefix}} des {{last_name}}"
                         "|rue du Lac|route de Lausanne|chemin des Vignes|rue du Marché|avenue de la Gare|rue du Temple"
@@ -260,6 +322,26 @@ LANGS["fr_CH"] = dict(
 
 LANGS["fr_CA"] = dict(
     parent="fr",
+    # Quebec's titles (Office québécois de la langue française): CPA, enseignante au primaire,
+    # physiothérapeute, courtier immobilier, camionneur, préposé aux bénéficiaires.
+    jobs_male="Avocat|Architecte|Médecin de famille|Infirmier|Enseignant au primaire|Enseignant au secondaire"
+              "|Ingénieur|Programmeur-analyste|Comptable professionnel agréé|Électricien|Plombier|Pharmacien"
+              "|Cuisinier|Serveur|Boulanger|Policier|Pompier|Camionneur|Vendeur|Adjoint administratif|Vétérinaire"
+              "|Journaliste|Photographe|Psychologue|Économiste|Mécanicien|Charpentier-menuisier|Maçon|Agriculteur"
+              "|Coiffeur|Dentiste|Traducteur|Bibliothécaire|Graphiste|Chargé de projet|Courtier immobilier|Notaire"
+              "|Physiothérapeute|Facteur|Préposé aux bénéficiaires|Éducateur en service de garde"
+              "|Technicien en informatique|Caissier|Commis d'entrepôt|Ébéniste|Courtier d'assurance"
+              "|Conseiller en sécurité financière|Chauffeur d'autobus|Agent de sécurité"
+              "|Technicien ambulancier paramédic",
+    jobs_female="Avocate|Architecte|Médecin de famille|Infirmière|Enseignante au primaire|Enseignante au secondaire"
+                "|Ingénieure|Programmeuse-analyste|Comptable professionnelle agréée|Électricienne|Plombière"
+                "|Pharmacienne|Cuisinière|Serveuse|Boulangère|Policière|Pompière|Camionneuse|Vendeuse"
+                "|Adjointe administrative|Vétérinaire|Journaliste|Photographe|Psychologue|Économiste|Mécanicienne"
+                "|Charpentière-menuisière|Maçonne|Agricultrice|Coiffeuse|Dentiste|Traductrice|Bibliothécaire"
+                "|Graphiste|Chargée de projet|Courtière immobilière|Notaire|Physiothérapeute|Factrice"
+                "|Préposée aux bénéficiaires|Éducatrice en service de garde|Technicienne en informatique|Caissière"
+                "|Commis d'entrepôt|Ébéniste|Courtière d'assurance|Conseillère en sécurité financière"
+                "|Chauffeuse d'autobus|Agente de sécurité|Technicienne ambulancière paramédic",
     street_prefixes="rue|rue|rue|boulevard|avenue|chemin|montée|rang|place|croissant",
     street_name_formats="{{street_prefix}} {{last_name}}|{{street_prefix}} {{first_name}}-{{last_name}}"
                         "|{{street_prefix}} {{last_name}}|rue Principale|rue Saint-Jean|boulevard Saint-Laurent"
@@ -267,7 +349,7 @@ LANGS["fr_CA"] = dict(
                         "|rue du Parc|avenue du Mont-Royal|rue Saint-Denis|rue Sherbrooke|rang Saint-Joseph",
     street_address_formats="{{building_number}}, {{street_name}}|{{building_number}}, {{street_name}}"
                            "|{{building_number}}, {{street_name}}, {{secondary_address}}",
-    building_number_formats="%#|%##|%###|%####|%###",
+    building_number_formats=BLOCK_NUMBERS,
     secondary_address_formats="app. %|app. %#|bureau %##|suite %##",
     company_suffixes="inc.|ltée|S.E.N.C.|inc.",
 )
@@ -286,7 +368,7 @@ LANGS["de"] = dict(
                         "|Am Markt|Friedhofstraße|Mozartstraße|Talstraße|Kastanienallee|Beethovenstraße|Sonnenweg",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}"
                            "|{{street_name}} {{building_number}}",
-    building_number_formats="%|%#|%#|%##|%a|%#b",
+    building_number_formats=HOUSE_NUMBERS + "|%a|%#b",
     secondary_address_formats="Zimmer %##|Wohnung %#|%. OG|Apt. %#|Haus %",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} {{company_suffix}}|{{last_name}} & {{last_name}}"
                     "|{{last_name}} & {{last_name}} {{company_suffix}}|{{last_name}} {{last_name}} {{company_suffix}}"
@@ -326,7 +408,7 @@ LANGS["de_CH"] = dict(
     street_name_formats="{{last_name}}{{street_suffix}}|{{last_name}}{{street_suffix}}|Bahnhofstrasse|Hauptstrasse"
                         "|Dorfstrasse|Kirchweg|Seestrasse|Schulhausstrasse|Bergstrasse|Industriestrasse|Gartenstrasse"
                         "|Feldstrasse|Rosenweg|Sonnenbergstrasse|Poststrasse|Zürcherstrasse|Bernstrasse|Lindenweg",
-    building_number_formats="%|%#|%#|%##|%a",
+    building_number_formats=HOUSE_NUMBERS + "|%a",
     company_suffixes="AG|AG|GmbH|GmbH|& Co.|Genossenschaft",
     jobs_male="Rechtsanwalt|Architekt|Arzt|Pflegefachmann|Lehrer|Ingenieur|Informatiker|Treuhänder|Elektroinstallateur"
               "|Sanitärinstallateur|Apotheker|Koch|Kellner|Bäcker-Konditor|Polizist|Feuerwehrmann|Chauffeur"
@@ -355,7 +437,7 @@ LANGS["it"] = dict(
                         "|Via San Giovanni|Via della Libertà|Via IV Novembre|Piazza Duomo|Via dei Mille",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}}, {{building_number}}"
                            "|{{street_name}} {{building_number}}",
-    building_number_formats="%|%#|%#|%##|%/A|%#/B",
+    building_number_formats=HOUSE_NUMBERS + "|%/A|%#/B",
     secondary_address_formats="Scala %|Interno %#|Piano %|Appartamento %#",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} & {{last_name}} {{company_suffix}}"
                     "|{{last_name}} e Figli {{company_suffix}}|{{last_name}} {{last_name}} {{company_suffix}}"
@@ -376,6 +458,11 @@ LANGS["it"] = dict(
 
 LANGS["it_CH"] = dict(
     parent="it",
+    # Ticino's words: the fiduciario keeps the books, the police are cantonal (no carabinieri).
+    jobs_male=LANGS["it"]["jobs_male"].replace("Commercialista", "Fiduciario")
+    .replace("Carabiniere", "Agente di polizia").replace("Vigile del fuoco", "Pompiere"),
+    jobs_female=LANGS["it"]["jobs_female"].replace("Commercialista", "Fiduciaria")
+    .replace("Carabiniera", "Agente di polizia").replace("Vigile del fuoco", "Pompiera"),
     street_prefixes="Via|Via|Via|Viale|Piazza|Vicolo|Strada|Contrada|Salita",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}",
     company_suffixes="SA|Sagl|SA|& Co.",
@@ -394,7 +481,7 @@ LANGS["nl"] = dict(
                         "|Oranjestraat|Eikenlaan|Lindelaan|Industrieweg|Hoofdstraat|Emmastraat|Irenestraat",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}"
                            "|{{street_name}} {{building_number}}",
-    building_number_formats="%|%#|%#|%##|%#a|%##-%|%#b",
+    building_number_formats=HOUSE_NUMBERS + "|%#a|%##-%|%#b",
     secondary_address_formats="bus %|%-hoog|huis %#|appartement %#",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} & {{last_name}}|{{last_name}} en Zonen"
                     "|{{last_name}} {{company_suffix}}|{{last_name}} Groep {{company_suffix}}|{{last_name}} & {{last_name}} {{company_suffix}}",
@@ -408,6 +495,10 @@ LANGS["nl"] = dict(
 
 LANGS["nl_BE"] = dict(
     parent="nl",
+    # Flemish words: kinesitherapeut, schrijnwerker, kelner, bediende, leerkracht, landbouwer.
+    jobs=LANGS["nl"]["jobs"].replace("Fysiotherapeut", "Kinesitherapeut").replace("Timmerman", "Schrijnwerker")
+    .replace("Ober", "Kelner").replace("Administratief medewerker", "Bediende").replace("Leraar", "Leerkracht")
+    .replace("Boer", "Landbouwer").replace("Beleidsmedewerker", "Ambtenaar").replace("Makelaar", "Vastgoedmakelaar"),
     street_suffixes="straat|straat|straat|laan|weg|plein|dreef|steenweg|lei|kouter|baan",
     street_name_formats="{{last_name}}{{street_suffix}}|{{last_name}}{{street_suffix}}|{{city}}steenweg"
                         "|Kerkstraat|Stationsstraat|Dorpsstraat|Molenstraat|Nieuwstraat|Schoolstraat|Kapelstraat"
@@ -427,7 +518,7 @@ LANGS["da"] = dict(
                         "|Birkevej|Stationsvej|Skovvej|Byvej|Industrivej|Havnegade|Strandvejen|Kongevejen|Markvej",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}"
                            "|{{street_name}} {{building_number}}, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##|%A|%#B",
+    building_number_formats=HOUSE_NUMBERS + "|%A|%#B",
     secondary_address_formats="%. th.|%. tv.|%. mf.|st. th.|st. tv.",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} & {{last_name}} {{company_suffix}}"
                     "|{{last_name}} & Søn {{company_suffix}}|{{city}} {{company_suffix}}",
@@ -448,7 +539,7 @@ LANGS["sv"] = dict(
                         "|Ringvägen|Björkvägen|Industrivägen|Strandvägen|Sjövägen|Torggatan|Nygatan|Ekvägen|Hamngatan",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}"
                            "|{{street_name}} {{building_number}}, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##|%A|%#B",
+    building_number_formats=HOUSE_NUMBERS + "|%A|%#B",
     secondary_address_formats="lgh 1%0#|lgh 1%#|%tr|lgh 12%#",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} & {{last_name}} {{company_suffix}}"
                     "|{{last_name}}s {{company_suffix}}|{{city}} {{company_suffix}}",
@@ -479,8 +570,8 @@ LANGS["no"] = dict(
                         "|Parkveien|Bjørkeveien|Stasjonsveien|Havnegata|Torggata|Nygata|Sentrumsveien|Bakkeveien",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}"
                            "|{{street_name}} {{building_number}}",
-    building_number_formats="%|%#|%#|%##|%A|%#B",
-    secondary_address_formats="H0%0#|H0%0#|H%0#",
+    building_number_formats=HOUSE_NUMBERS + "|%A|%#B",
+    secondary_address_formats="H0%0%|H0%0%|H0%0%|H1%0%",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} & {{last_name}} {{company_suffix}}"
                     "|{{last_name}} & Sønn {{company_suffix}}|{{city}} {{company_suffix}}",
     company_suffixes="AS|AS|AS|ASA|ANS|DA",
@@ -491,6 +582,21 @@ LANGS["no"] = dict(
          "|Eiendomsmegler|Fysioterapeut|Postbud|Sjømann",
 )
 
+# Finnish firms named after their town take the town in the genitive, which stem changes
+# make (Turku: Turun, Haukipudas: Haukiputaan, Kaukajärvi: Kaukajärven); a "n" added to a
+# drawn town cannot, so the genitives of the largest towns are written out and weighted
+# to about one firm in four, as the other patterns are.
+_FI_TOWNS_GEN = ("Helsingin Espoon Tampereen Vantaan Oulun Turun Jyväskylän Kuopion Lahden Porin Kouvolan "
+                 "Joensuun Lappeenrannan Hämeenlinnan Vaasan Seinäjoen Rovaniemen Mikkelin Kotkan Salon "
+                 "Porvoon Kokkolan Hyvinkään Lohjan Järvenpään Rauman Kajaanin Keravan Kirkkonummen "
+                 "Nurmijärven Savonlinnan Nokian Ylöjärven Kangasalan Riihimäen Raision Imatran Kemin "
+                 "Tornion Iisalmen Varkauden Raahen Valkeakosken Uudenkaupungin Naantalin Haukiputaan "
+                 "Kempeleen Liedon Sipoon Pirkkalan Lempäälän Kaarinan Tuusulan Kuusamon Forssan").split()
+_FI_COMPANY = "|".join(
+    ["{{last_name}} {{company_suffix}}|{{last_name}} & {{last_name}} {{company_suffix}}"
+     "|{{last_name}}-Yhtiöt {{company_suffix}}"] * len(_FI_TOWNS_GEN)
+    + [t + " {{last_name}} {{company_suffix}}" for t in _FI_TOWNS_GEN])
+
 LANGS["fi"] = dict(
     prefixes_male="herra|tri",
     prefixes_female="rouva|tri",
@@ -500,10 +606,9 @@ LANGS["fi"] = dict(
                         "|Myllytie|Koivukuja|Pajatie|Kalliotie|Hämeenkatu|Keskuskatu|Satamakatu|Peltotie",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}"
                            "|{{street_name}} {{building_number}} {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##|%#a",
+    building_number_formats=HOUSE_NUMBERS + "|%#a",
     secondary_address_formats="A %|A %#|B %#|C %#|as. %#",
-    company_formats="{{last_name}} {{company_suffix}}|{{last_name}} & {{last_name}} {{company_suffix}}"
-                    "|{{city}}n {{last_name}} {{company_suffix}}|{{last_name}}-Yhtiöt {{company_suffix}}",
+    company_formats=_FI_COMPANY,
     company_suffixes="Oy|Oy|Oy|Oyj|Ky|Tmi",
     jobs="Asianajaja|Arkkitehti|Lääkäri|Sairaanhoitaja|Opettaja|Insinööri|Ohjelmistokehittäjä|Kirjanpitäjä"
          "|Sähköasentaja|Putkiasentaja|Proviisori|Kokki|Tarjoilija|Leipuri|Poliisi|Palomies|Kuorma-autonkuljettaja"
@@ -521,7 +626,7 @@ LANGS["is"] = dict(
                         "|Austurvegur|Vesturgata|Suðurgata|Bankastræti|Hringbraut|Miklabraut|Borgartún|Lækjargata"
                         "|Strandgata|Hólavegur|Túngata|Bergstaðastræti",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}",
-    building_number_formats="%|%#|%#|%##|%a",
+    building_number_formats=HOUSE_NUMBERS + "|%a",
     secondary_address_formats="íbúð %0#|%. hæð",
     company_formats="{{last_name}} {{company_suffix}}|{{city}} {{company_suffix}}|{{first_name}} og synir {{company_suffix}}",
     company_suffixes="ehf.|ehf.|hf.|sf.",
@@ -543,7 +648,7 @@ LANGS["ca"] = dict(
                         "|Carrer de Sant Josep|Rambla de Catalunya|Passeig de Gràcia|Carrer del Sol|Carrer de la Pau"
                         "|Avinguda Diagonal|Carrer de Balmes|Carrer del Mar|Carrer de Sant Antoni|Plaça de la Vila",
     street_address_formats="{{street_name}}, {{building_number}}|{{street_name}}, {{building_number}}, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="%r %a|%n %a|%r %a|Baixos|Àtic",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} i {{last_name}} {{company_suffix}}"
                     "|{{last_name}} i Fills {{company_suffix}}|Grup {{last_name}}",
@@ -564,7 +669,7 @@ LANGS["eu"] = dict(
                         "|{{city}} {{street_suffix}}|Kale Nagusia|Elizako kalea|Plaza Berria|Foruen pasealekua"
                         "|Gernikako Arbolaren kalea|Zumalakarregi kalea|Iturribide kalea|Kale Txikia|San Frantzisko kalea",
     street_address_formats="{{street_name}}, {{building_number}}|{{street_name}}, {{building_number}}, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="%. ezk.|%. esk.|%. A|%. B|Behea",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} eta {{last_name}} {{company_suffix}}"
                     "|{{city}}ko {{last_name}} {{company_suffix}}|{{last_name}} Taldea",
@@ -585,7 +690,7 @@ LANGS["gl"] = dict(
                         "|Rúa Real|Rúa do Sol|Avenida de Galicia|Rúa de Rosalía de Castro|Rúa do Franco"
                         "|Rúa da Paz|Praza do Concello|Rúa Castelao|Rúa Curros Enríquez",
     street_address_formats="{{street_name}}, {{building_number}}|{{street_name}}, {{building_number}}, {{secondary_address}}",
-    building_number_formats="%|%#|%#|%##",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="%º esq.|%º dta.|%º A|%º B|Baixo",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} e {{last_name}} {{company_suffix}}"
                     "|{{last_name}} e Fillos {{company_suffix}}|Grupo {{last_name}}",
@@ -605,7 +710,7 @@ LANGS["ga"] = dict(
                         "|Bóthar an Stáisiúin|Sráid na Siopaí|Bóthar na Trá|Sráid an Mhargaidh|Bóthar na Scoile"
                         "|Sráid an Droichid|Bóthar an Chaisleáin|Sráid Uí Chonaill|Bóthar na Mainistreach",
     street_address_formats="{{building_number}} {{street_name}}|{{building_number}} {{street_name}}",
-    building_number_formats="%|%#|%#|%##",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="Árasán %|Árasán %#|Aonad %#",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} agus a Mhac|{{last_name}} agus {{last_name}} {{company_suffix}}",
     company_suffixes="Teo.|Teo.|C.P.T.|Ltd",
@@ -624,7 +729,7 @@ LANGS["cy"] = dict(
                         "|Heol y Capel|Ffordd yr Eglwys|Stryd y Bont|Heol y Parc|Lôn Goch|Maes y Dre|Heol Newydd"
                         "|Stryd y Farchnad|Ffordd Caerdydd|Heol y Felin|Rhodfa'r Môr|Teras Victoria",
     street_address_formats="{{building_number}} {{street_name}}|{{building_number}} {{street_name}}",
-    building_number_formats="%|%#|%#|%##",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="Fflat %|Fflat %#|Uned %",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} a'i Fab|{{last_name}} a {{last_name}} {{company_suffix}}",
     company_suffixes="Cyf.|Cyf.|CCC|Ltd",
@@ -644,7 +749,7 @@ LANGS["mt"] = dict(
                         "|Triq is-Saqqajja|Triq il-Mitħna|Pjazza tal-Knisja|Triq il-Parroċċa|Triq San Ġużepp"
                         "|Triq il-Baħar|Triq Santa Marija|Triq l-Imdina|Triq il-Ġnien",
     street_address_formats="{{building_number}}, {{street_name}}|{{building_number}}, {{street_name}}",
-    building_number_formats="%|%#|%#|%##",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="Flat %|Flat %#|Blokk A, Flat %|Blokk B, Flat %",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} & Sons {{company_suffix}}"
                     "|{{last_name}} Group {{company_suffix}}|{{last_name}} Brothers {{company_suffix}}",
@@ -664,7 +769,7 @@ LANGS["lb"] = dict(
                         "|Schoulstrooss|Gaardestrooss|Bahnhofstrooss|Millewee|Bierg|Duerfstrooss|rue Principale"
                         "|rue de l'Église|rue du Moulin|route d'Arlon|Grand-Rue|rue de la Gare",
     street_address_formats="{{building_number}}, {{street_name}}|{{building_number}}, {{street_name}}",
-    building_number_formats="%|%#|%#|%##|%a",
+    building_number_formats=HOUSE_NUMBERS + "|%a",
     secondary_address_formats="Appartement %#|%. Stack",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} & {{last_name}} {{company_suffix}}"
                     "|{{last_name}} & Fils {{company_suffix}}",
@@ -685,6 +790,7 @@ LANGS["lb"] = dict(
 
 LANGS["en_CA"] = dict(
     parent="en",
+    company_suffixes="Inc.|Inc.|Ltd.|Corp.|Co.|Group|Holdings",
     street_suffixes="Street|Street|Avenue|Road|Drive|Crescent|Boulevard|Court|Place|Way|Trail|Line",
     street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|{{first_name}} {{street_suffix}}"
                         "|Yonge Street|King Street West|Queen Street|Bloor Street|Dundas Street|Robson Street"
@@ -694,6 +800,7 @@ LANGS["en_CA"] = dict(
 )
 LANGS["en_PH"] = dict(
     parent="en",
+    company_suffixes="Inc.|Inc.|Corporation|Corp.|Co.",
     street_suffixes="Street|Street|Street|Avenue|Road|Drive|Extension|Highway",
     street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|{{first_name}} {{street_suffix}}"
                         "|Rizal Avenue|Mabini Street|Bonifacio Street|Luna Street|Del Pilar Street|Quezon Avenue"
@@ -702,11 +809,22 @@ LANGS["en_PH"] = dict(
                         "|Magsaysay Avenue|Gomez Street|Jacinto Street|Recto Avenue|Legarda Street|Colon Street",
     street_address_formats="{{building_number}} {{street_name}}|{{building_number}} {{street_name}}"
                            "|{{secondary_address}}, {{building_number}} {{street_name}}",
-    building_number_formats="%|%#|%#|%##|%###",
+    building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="Unit %#|Unit %0#|Blk %# Lot %#|Rm. %0#",
 )
 LANGS["en_AU"] = dict(
     parent="en_GB",
+    # Australian words (truck driver, publican, real estate agent) and the proprietary company.
+    jobs="Accountant|Architect|Software Developer|Registered Nurse|Primary School Teacher|High School Teacher"
+         "|Electrician|Plumber|Pharmacist|Civil Engineer|Solicitor|Barrister|General Practitioner|Dentist|Vet|Chef"
+         "|Baker|Police Officer|Firefighter|Truck Driver|Retail Assistant|Marketing Manager|Graphic Designer"
+         "|Data Analyst|Financial Planner|Journalist|Librarian|Carpenter|Motor Mechanic|Photographer|Psychologist"
+         "|Social Worker|Real Estate Agent|Physiotherapist|Project Manager|Postal Delivery Officer|Aged Care Worker"
+         "|Teacher's Aide|Receptionist|Public Servant|Bus Driver|Surveyor|Quantity Surveyor|Midwife|Paramedic"
+         "|Optometrist|Hairdresser|Bricklayer|Landscape Gardener|Chartered Accountant|Bank Teller|Publican"
+         "|Train Driver|Lecturer|Tiler|Concreter|Boilermaker|Diesel Fitter|Mine Worker|Barista"
+         "|Disability Support Worker|Conveyancer|Childcare Worker|Shearer|Farmhand",
+    company_suffixes="Pty Ltd|Pty Ltd|Pty Ltd|Pty Ltd|Ltd|& Co|Group",
     street_suffixes="Street|Street|Road|Road|Avenue|Drive|Court|Place|Crescent|Parade|Close|Way|Terrace|Lane|Highway",
     street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|{{city}} {{street_suffix}}"
                         "|George Street|Pitt Street|Elizabeth Street|Collins Street|Bourke Street|Queen Street"
@@ -717,6 +835,15 @@ LANGS["en_AU"] = dict(
 )
 LANGS["en_NZ"] = dict(
     parent="en_GB",
+    jobs="Accountant|Architect|Software Developer|Registered Nurse|Primary School Teacher|Secondary School Teacher"
+         "|Electrician|Plumber|Pharmacist|Civil Engineer|Lawyer|Barrister|GP|Dentist|Vet|Chef|Baker|Police Officer"
+         "|Firefighter|Truck Driver|Retail Assistant|Marketing Manager|Graphic Designer|Data Analyst"
+         "|Financial Adviser|Journalist|Librarian|Builder|Carpenter|Mechanic|Photographer|Psychologist|Social Worker"
+         "|Real Estate Agent|Physiotherapist|Project Manager|Postie|Aged Care Worker|Teacher Aide|Receptionist"
+         "|Public Servant|Bus Driver|Surveyor|Quantity Surveyor|Midwife|Paramedic|Optometrist|Hairdresser|Bricklayer"
+         "|Gardener|Chartered Accountant|Bank Teller|Bar Manager|Train Driver|Lecturer|Dairy Farmer|Sheep Farmer"
+         "|Shearer|Orchardist|Early Childhood Teacher|Forestry Worker|Barista|Courier Driver",
+    company_suffixes="Limited|Limited|Ltd|Ltd|& Co|Group",
     street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|{{city}} {{street_suffix}}"
                         "|Queen Street|Lambton Quay|Colombo Street|Great North Road|Dominion Road|Ponsonby Road"
                         "|Karangahape Road|Cuba Street|Willis Street|Riccarton Road|George Street|Victoria Street"
@@ -725,6 +852,16 @@ LANGS["en_NZ"] = dict(
 )
 LANGS["en_IE"] = dict(
     parent="en_GB",
+    # Garda, publican, HGV driver, special needs assistant.
+    jobs="Accountant|Architect|Software Developer|Nurse|Primary School Teacher|Secondary School Teacher|Electrician"
+         "|Plumber|Pharmacist|Civil Engineer|Solicitor|Barrister|GP|Dentist|Vet|Chef|Baker|Garda|Firefighter"
+         "|HGV Driver|Sales Assistant|Marketing Manager|Graphic Designer|Data Analyst|Financial Adviser|Journalist"
+         "|Librarian|Carpenter|Mechanic|Photographer|Psychologist|Social Worker|Estate Agent|Auctioneer"
+         "|Physiotherapist|Project Manager|Postman|Healthcare Assistant|Special Needs Assistant|Receptionist"
+         "|Civil Servant|Bus Driver|Quantity Surveyor|Midwife|Paramedic|Optician|Hairdresser|Bricklayer|Gardener"
+         "|Chartered Accountant|Bank Official|Publican|Train Driver|Lecturer|Farmer|Dairy Farmer|Barman"
+         "|Childcare Worker|Tax Consultant",
+    company_suffixes="Limited|Limited|Ltd|DAC|PLC|& Co",
     street_name_formats="{{last_name}} {{street_suffix}}|{{city}} Road|Main Street|O'Connell Street|Grafton Street"
                         "|Patrick Street|Shop Street|Church Street|Bridge Street|Castle Street|Mill Street|Dublin Road"
                         "|Station Road|Green Street|New Street|Parnell Street|Market Street|Chapel Street|Abbey Street"
@@ -732,6 +869,8 @@ LANGS["en_IE"] = dict(
 )
 LANGS["en_ZA"] = dict(
     parent="en_GB",
+    jobs=LANGS["en_GB"]["jobs"].replace("Pub Landlord", "Bar Owner").replace("Lorry Driver", "Truck Driver"),
+    company_suffixes="(Pty) Ltd|(Pty) Ltd|(Pty) Ltd|Ltd|Inc.",
     street_suffixes="Street|Street|Road|Road|Avenue|Drive|Crescent|Close|Lane|Way",
     street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|Main Road|Church Street"
                         "|Voortrekker Road|Jan Smuts Avenue|Rivonia Road|Long Street|Loop Street|Commissioner Street"
@@ -740,6 +879,15 @@ LANGS["en_ZA"] = dict(
 )
 LANGS["en_NG"] = dict(
     parent="en_GB",
+    jobs="Accountant|Chartered Accountant|Architect|Software Developer|Nurse|Teacher|Lecturer|Electrician|Plumber"
+         "|Pharmacist|Civil Engineer|Petroleum Engineer|Lawyer|Barrister and Solicitor|Medical Doctor|Dentist"
+         "|Veterinary Doctor|Caterer|Baker|Police Officer|Soldier|Customs Officer|Truck Driver|Tanker Driver"
+         "|Bus Driver|Sales Representative|Marketer|Graphic Designer|Data Analyst|Banker|Journalist|Librarian"
+         "|Carpenter|Mechanic|Vulcaniser|Welder|Photographer|Psychologist|Social Worker|Estate Surveyor"
+         "|Quantity Surveyor|Physiotherapist|Project Manager|Civil Servant|Receptionist|Secretary|Security Guard"
+         "|Trader|Tailor|Fashion Designer|Hairstylist|Event Planner|Farmer|Pastor|Imam|Bricklayer|Cleaner"
+         "|Business Owner|POS Agent|Insurance Broker|Clearing Agent",
+    company_suffixes="Limited|Limited|Nigeria Limited|Ltd|PLC|Ventures|Enterprises",
     street_suffixes="Street|Street|Road|Road|Avenue|Close|Crescent|Way|Drive",
     street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|Allen Avenue|Awolowo Road"
                         "|Adeola Odeku Street|Ahmadu Bello Way|Herbert Macaulay Way|Broad Street|Marina Road"
@@ -749,6 +897,8 @@ LANGS["en_NG"] = dict(
 )
 LANGS["en_KE"] = dict(
     parent="en_GB",
+    jobs=LANGS["en_GB"]["jobs"].replace("Pub Landlord", "Matatu Driver"),
+    company_suffixes="Limited|Limited|Ltd|& Co",
     street_suffixes="Road|Road|Street|Avenue|Lane|Drive|Close|Way",
     street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|Moi Avenue|Kenyatta Avenue"
                         "|Ngong Road|Waiyaki Way|Uhuru Highway|Kimathi Street|Tom Mboya Street|Haile Selassie Avenue"
@@ -757,6 +907,8 @@ LANGS["en_KE"] = dict(
 )
 LANGS["en_GH"] = dict(
     parent="en_GB",
+    jobs=LANGS["en_GB"]["jobs"].replace("Pub Landlord", "Trotro Driver"),
+    company_suffixes="Limited|Limited|Ltd|& Co",
     street_suffixes="Street|Road|Road|Avenue|Close|Lane|Crescent",
     street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|Oxford Street"
                         "|Independence Avenue|Liberation Road|Kwame Nkrumah Avenue|Ring Road Central|Spintex Road"
@@ -766,6 +918,8 @@ LANGS["en_GH"] = dict(
 )
 LANGS["en_UG"] = dict(
     parent="en_GB",
+    jobs=LANGS["en_GB"]["jobs"].replace("Pub Landlord", "Boda Boda Rider"),
+    company_suffixes="Limited|Limited|Ltd|& Co",
     street_suffixes="Road|Road|Street|Avenue|Close|Lane|Drive",
     street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|Kampala Road|Jinja Road"
                         "|Entebbe Road|Bombo Road|Acacia Avenue|Yusuf Lule Road|Nkrumah Road|Parliament Avenue"
@@ -774,6 +928,8 @@ LANGS["en_UG"] = dict(
 )
 LANGS["en_PK"] = dict(
     parent="en_GB",
+    jobs=LANGS["en_GB"]["jobs"].replace("Pub Landlord", "Rickshaw Driver").replace("Lorry Driver", "Truck Driver"),
+    company_suffixes="(Private) Limited|(Pvt.) Ltd.|(Pvt.) Ltd.|Limited",
     street_suffixes="Road|Road|Street|Avenue|Boulevard|Lane",
     street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|Shahrah-e-Faisal|The Mall"
                         "|Jinnah Avenue|Shahrah-e-Quaideen|Ferozepur Road|Jail Road|Canal Road|M.A. Jinnah Road"
@@ -782,6 +938,8 @@ LANGS["en_PK"] = dict(
 )
 LANGS["en_JM"] = dict(
     parent="en_GB",
+    jobs=LANGS["en_GB"]["jobs"].replace("Pub Landlord", "Bar Owner").replace("Lorry Driver", "Truck Driver"),
+    company_suffixes="Limited|Limited|Ltd|& Co",
     street_suffixes="Road|Road|Street|Avenue|Drive|Lane|Close|Crescent",
     street_name_formats="{{last_name}} {{street_suffix}}|{{last_name}} {{street_suffix}}|Hope Road"
                         "|Constant Spring Road|Half Way Tree Road|Hagley Park Road|Spanish Town Road"
@@ -791,6 +949,8 @@ LANGS["en_JM"] = dict(
 )
 LANGS["en_MT"] = dict(
     parent="en_GB",
+    jobs=LANGS["en_GB"]["jobs"].replace("Pub Landlord", "Bar Owner"),
+    company_suffixes="Limited|Limited|Ltd|p.l.c.",
     street_suffixes="Street|Street|Road|Square",
     street_name_formats="{{last_name}} Street|Republic Street|Merchants Street|St Paul Street|Old Bakery Street"
                         "|Tower Road|The Strand|Main Street|St Joseph High Street|Old Theatre Street|Archbishop Street"
@@ -799,6 +959,8 @@ LANGS["en_MT"] = dict(
 )
 LANGS["en_SG"] = dict(
     parent="en_GB",
+    jobs=LANGS["en_GB"]["jobs"].replace("Pub Landlord", "Hawker"),
+    company_suffixes="Pte. Ltd.|Pte. Ltd.|Pte. Ltd.|Ltd.|LLP",
     street_suffixes="Road|Road|Street|Avenue|Drive|Crescent|Lane|Close",
     street_name_formats="Orchard Road|North Bridge Road|Serangoon Road|Bukit Timah Road|Thomson Road"
                         "|Upper Thomson Road|Jalan Besar|Beach Road|Victoria Street|Nicoll Highway|Tanjong Pagar Road"
@@ -819,6 +981,19 @@ LANGS["es_MX"] = dict(
 )
 LANGS["es_CL"] = dict(
     parent="es_419",
+    jobs_male="Abogado|Arquitecto|Médico|Enfermero|Profesor|Maestro|Ingeniero|Programador|Contador|Electricista"
+              "|Gásfiter|Químico farmacéutico|Cocinero|Garzón|Panadero|Policía|Bombero|Chofer|Camionero|Vendedor"
+              "|Auxiliar administrativo|Veterinario|Periodista|Fotógrafo|Psicólogo|Economista|Mecánico|Carpintero"
+              "|Albañil|Agricultor|Estilista|Dentista|Traductor|Bibliotecario|Diseñador gráfico|Gerente de proyecto"
+              "|Asesor inmobiliario|Recepcionista|Guardia de seguridad|Cajero|Técnico en computación|Secretario"
+              "|Trabajador social|Licenciado en administración|Ingeniero civil|Contador público",
+    jobs_female="Abogada|Arquitecta|Médica|Enfermera|Profesora|Maestra|Ingeniera|Programadora|Contadora|Electricista"
+                "|Gásfiter|Química farmacéutica|Cocinera|Garzona|Panadera|Policía|Bombera|Chofer|Camionera|Vendedora"
+                "|Auxiliar administrativa|Veterinaria|Periodista|Fotógrafa|Psicóloga|Economista|Mecánica|Carpintera"
+                "|Albañil|Agricultora|Estilista|Dentista|Traductora|Bibliotecaria|Diseñadora gráfica"
+                "|Gerente de proyecto|Asesora inmobiliaria|Recepcionista|Guardia de seguridad|Cajera"
+                "|Técnica en computación|Secretaria|Trabajadora social|Licenciada en administración|Ingeniera civil"
+                "|Contadora pública",
     street_prefixes="Calle|Avenida|Avenida|Pasaje|Pasaje|Camino",
     street_name_formats="{{street_prefix}} {{last_name}}|{{street_prefix}} {{first_name}} {{last_name}}"
                         "|Avenida Libertador Bernardo O'Higgins|Avenida Providencia|Avenida Apoquindo|Huérfanos"
@@ -838,6 +1013,19 @@ LANGS["es_CO"] = dict(
 )
 LANGS["es_PE"] = dict(
     parent="es_419",
+    jobs_male="Abogado|Arquitecto|Médico|Enfermero|Profesor|Maestro|Ingeniero|Programador|Contador|Electricista"
+              "|Plomero|Químico farmacéutico|Cocinero|Mozo|Panadero|Policía|Bombero|Chofer|Camionero|Vendedor"
+              "|Auxiliar administrativo|Veterinario|Periodista|Fotógrafo|Psicólogo|Economista|Mecánico|Carpintero"
+              "|Albañil|Agricultor|Estilista|Dentista|Traductor|Bibliotecario|Diseñador gráfico|Gerente de proyecto"
+              "|Asesor inmobiliario|Recepcionista|Guardia de seguridad|Cajero|Técnico en computación|Secretario"
+              "|Trabajador social|Licenciado en administración|Ingeniero civil|Contador público",
+    jobs_female="Abogada|Arquitecta|Médica|Enfermera|Profesora|Maestra|Ingeniera|Programadora|Contadora|Electricista"
+                "|Plomera|Química farmacéutica|Cocinera|Moza|Panadera|Policía|Bombera|Chofer|Camionera|Vendedora"
+                "|Auxiliar administrativa|Veterinaria|Periodista|Fotógrafa|Psicóloga|Economista|Mecánica|Carpintera"
+                "|Albañil|Agricultora|Estilista|Dentista|Traductora|Bibliotecaria|Diseñadora gráfica"
+                "|Gerente de proyecto|Asesora inmobiliaria|Recepcionista|Guardia de seguridad|Cajera"
+                "|Técnica en computación|Secretaria|Trabajadora social|Licenciada en administración|Ingeniera civil"
+                "|Contadora pública",
     street_prefixes="Calle|Jirón|Jirón|Avenida|Avenida|Pasaje|Prolongación|Malecón",
     street_name_formats="{{street_prefix}} {{last_name}}|{{street_prefix}} {{first_name}} {{last_name}}"
                         "|Avenida Arequipa|Jirón de la Unión|Avenida Javier Prado|Avenida Abancay|Avenida Grau"
@@ -847,6 +1035,19 @@ LANGS["es_PE"] = dict(
 )
 LANGS["es_VE"] = dict(
     parent="es_419",
+    jobs_male="Abogado|Arquitecto|Médico|Enfermero|Profesor|Maestro|Ingeniero|Programador|Contador|Electricista"
+              "|Plomero|Químico farmacéutico|Cocinero|Mesonero|Panadero|Policía|Bombero|Chofer|Camionero|Vendedor"
+              "|Auxiliar administrativo|Veterinario|Periodista|Fotógrafo|Psicólogo|Economista|Mecánico|Carpintero"
+              "|Albañil|Agricultor|Estilista|Dentista|Traductor|Bibliotecario|Diseñador gráfico|Gerente de proyecto"
+              "|Asesor inmobiliario|Recepcionista|Guardia de seguridad|Cajero|Técnico en computación|Secretario"
+              "|Trabajador social|Licenciado en administración|Ingeniero civil|Contador público",
+    jobs_female="Abogada|Arquitecta|Médica|Enfermera|Profesora|Maestra|Ingeniera|Programadora|Contadora|Electricista"
+                "|Plomera|Química farmacéutica|Cocinera|Mesonera|Panadera|Policía|Bombera|Chofer|Camionera|Vendedora"
+                "|Auxiliar administrativa|Veterinaria|Periodista|Fotógrafa|Psicóloga|Economista|Mecánica|Carpintera"
+                "|Albañil|Agricultora|Estilista|Dentista|Traductora|Bibliotecaria|Diseñadora gráfica"
+                "|Gerente de proyecto|Asesora inmobiliaria|Recepcionista|Guardia de seguridad|Cajera"
+                "|Técnica en computación|Secretaria|Trabajadora social|Licenciada en administración|Ingeniera civil"
+                "|Contadora pública",
     street_prefixes="Calle|Avenida|Avenida|Transversal|Vereda|Carrera",
     street_name_formats="{{street_prefix}} {{last_name}}|{{street_prefix}} {{first_name}} {{last_name}}"
                         "|Avenida Urdaneta|Avenida Baralt|Avenida Francisco de Miranda|Avenida Libertador"
@@ -978,6 +1179,23 @@ LANGS["pt_AO"] = dict(
 
 LANGS["fr_BE"] = dict(
     parent="fr",
+    # Belgian titles: instituteur, régent, agent de police, technicien de surface.
+    jobs_male="Avocat|Architecte|Médecin généraliste|Infirmier|Instituteur|Régent|Professeur|Ingénieur civil"
+              "|Ingénieur industriel|Développeur|Comptable|Comptable-fiscaliste|Électricien|Chauffagiste|Plombier"
+              "|Pharmacien|Cuisinier|Serveur|Boulanger-pâtissier|Agent de police|Inspecteur de police|Pompier"
+              "|Chauffeur poids lourd|Chauffeur de bus|Vendeur|Employé|Employé communal|Ouvrier|Vétérinaire"
+              "|Journaliste|Photographe|Psychologue|Économiste|Mécanicien|Menuisier|Maçon|Agriculteur|Coiffeur"
+              "|Dentiste|Traducteur|Bibliothécaire|Graphiste|Chef de projet|Agent immobilier|Notaire|Kinésithérapeute"
+              "|Facteur|Aide-soignant|Éducateur|Technicien de surface|Fonctionnaire|Conseiller fiscal|Friturier"
+              "|Chocolatier|Brasseur",
+    jobs_female="Avocate|Architecte|Médecin généraliste|Infirmière|Institutrice|Régente|Professeure|Ingénieure civile"
+                "|Ingénieure industrielle|Développeuse|Comptable|Comptable-fiscaliste|Électricienne|Chauffagiste"
+                "|Plombière|Pharmacienne|Cuisinière|Serveuse|Boulangère-pâtissière|Agente de police"
+                "|Inspectrice de police|Pompière|Chauffeuse poids lourd|Chauffeuse de bus|Vendeuse|Employée"
+                "|Employée communale|Ouvrière|Vétérinaire|Journaliste|Photographe|Psychologue|Économiste|Mécanicienne"
+                "|Menuisière|Maçonne|Agricultrice|Coiffeuse|Dentiste|Traductrice|Bibliothécaire|Graphiste"
+                "|Cheffe de projet|Agente immobilière|Notaire|Kinésithérapeute|Factrice|Aide-soignante|Éducatrice"
+                "|Technicienne de surface|Fonctionnaire|Conseillère fiscale|Puéricultrice|Chocolatière|Brasseuse",
     street_prefixes="rue|rue|rue|avenue|chaussée|place|boulevard|chemin|clos|drève|square",
     street_name_formats="{{street_prefix}} {{last_name}}|{{street_prefix}} {{first_name}} {{last_name}}"
                         "|rue de la Loi|chaussée de Waterloo|avenue Louise|rue Neuve|boulevard Anspach"

@@ -4,8 +4,9 @@ FIRST: given names for the countries that the name dictionary (nam_dict.txt) doe
 or covers only in Latin transliteration where the country writes another script. LAST: family
 names for every locale. Both are the commonest names of each country as published in its
 national statistics and widely reported (birth registers, population registers, telephone
-directories); the lists are short and in no particular weight. For languages whose surnames
-inflect by gender, LAST holds a dict with the male ("m") and female ("f") forms.
+directories), commonest first; the builder weights them (SURNAME_SHARES at the end). For
+languages whose surnames inflect by gender, LAST holds a dict with the male ("m") and female
+("f") forms, one family in the same place of both.
 """
 
 FIRST = {}
@@ -562,7 +563,7 @@ LAST["uk"] = dict(
       "Бондар Ткачук Марченко Лисенко Руденко Савченко Петренко Клименко Мороз Павленко Кравчук Гончаренко "
       "Левченко Харченко Карпенко Іваненко Мазур Кушнір Ковтун Литвиненко Романенко Вакуленко Гриценко "
       "Андрущенко Зінченко Приходько Федоренко Сидоренко Степаненко Кузьменко Яковенко Дмитренко Остапчук "
-      "Іванова Петрова Ковальова Волошин Гнатюк",
+      "Іванова Петрова Ковальова Волошина Гнатюк",
 )
 FIRST["be"] = dict(
     m="Аляксандр Сяргей Андрэй Дзмітрый Аляксей Уладзімір Іван Мікалай Віктар Юрый Павел Максім Міхаіл Раман "
@@ -989,7 +990,7 @@ FIRST["vi"] = dict(
       "Dung Hạnh Giang Trinh My Chi Oanh Diệp Uyên Thanh Tuyết Nhi Ánh Vân",
 )
 LAST["vi"] = ("Nguyễn Trần Lê Phạm Hoàng Huỳnh Phan Vũ Võ Đặng Bùi Đỗ Hồ Ngô Dương Lý Đào Đinh Mai Trịnh Lâm Tô "
-              "Hà Tạ Chu Lưu Cao Quách Tăng Lương Thái Văn Kiều Đoàn Châu La Triệu Hứa Phùng")
+              "Hà Tạ Chu Lưu Cao Quách Tăng Lương Thái Kiều Đoàn Châu La Triệu Hứa Phùng")
 FIRST["id"] = dict(
     m="Budi Agus Andi Eko Dedi Hendra Joko Bambang Rudi Yudi Ahmad Muhammad Rizky Dimas Fajar Arif Dwi Adi Bayu "
       "Rahmat Wahyu Hadi Iwan Teguh Slamet Sutrisno Suharto Indra Yoga Reza Fikri Ilham Bagus Aditya Galih",
@@ -1158,3 +1159,41 @@ FIRST["bn_IN"] = dict(
     f="লাবণ্য রিয়া প্রিয়া দীপা মৌমিতা অনন্যা সুস্মিতা পৌলমী শ্রাবন্তী রূপা লক্ষ্মী সরস্বতী মিনতি সুমিতা অর্পিতা "
       "দেবযানী মধুমিতা সুচিত্রা ঋতুপর্ণা পাপিয়া সঙ্গীতা তনুশ্রী",
 )
+
+# ---------------------------------------------------------------------------------------- Frequencies
+#
+# The lists above are drawn from one entry at a time, so a name's share of the draws is its
+# share of the list's slots. The builder repeats each surname in proportion to the share of
+# the population bearing it. SURNAME_SHARES holds, per surname key, the shares (per cent of
+# the population) that a national statistic gives for the commonest names (cited in
+# data/SOURCES.md); the rest of the list shares what is left, falling off with rank and never
+# above the last cited name. Keys without a statistic fall off with rank alone
+# (SURNAME_RANK_FALLOFF): the lists are written commonest first.
+
+SURNAME_SHARES = {
+    # Statistics Korea, 2015 Population and Housing Census (surname and clan results).
+    "ko": ("KOSIS 2015", dict(김=21.5, 이=14.7, 박=8.4, 최=4.7, 정=4.3, 강=2.3, 조=2.1, 윤=2.1, 장=2.0, 임=1.6,
+                              한=1.5, 오=1.5, 서=1.5, 신=1.4, 권=1.4, 황=1.4, 안=1.4, 송=1.3, 전=1.1, 홍=1.1)),
+    # Vietnam publishes no surname census: the shares widely reported from registry samples.
+    "vi": ("VN registry samples", {"Nguyễn": 38.4, "Trần": 11.0, "Lê": 9.5, "Phạm": 7.1, "Hoàng": 3.0, "Huỳnh": 2.1,
+                                   "Phan": 4.5, "Vũ": 2.0, "Võ": 1.9, "Đặng": 2.1, "Bùi": 2.0, "Đỗ": 1.4, "Hồ": 1.3,
+                                   "Ngô": 1.3, "Dương": 1.0, "Lý": 0.5}),
+    # Ministry of Public Security, national household-register surname survey (2007).
+    "zh_Hans": ("MPS 2007", dict(王=7.25, 李=7.19, 张=6.83, 刘=5.38, 陈=4.53, 杨=3.08, 赵=2.29, 黄=2.23, 周=2.05,
+                                 吴=2.05, 徐=1.67, 孙=1.54, 胡=1.31, 朱=1.26, 高=1.00, 林=0.97, 何=1.06, 郭=1.15,
+                                 马=1.44, 罗=0.86)),
+    # Ministry of the Interior (Taiwan), national name statistics (2018).
+    "zh_Hant": ("MOI 2018", dict(陳=11.1, 林=8.3, 黃=6.0, 張=5.3, 李=5.1, 王=4.1, 吳=4.0, 劉=3.2, 蔡=2.9, 楊=2.7)),
+    # INE, Estadística de nombres y apellidos (Padrón continuo), first surname.
+    "es": ("INE", {"García": 3.1, "Rodríguez": 1.9, "González": 1.9, "Fernández": 1.9, "López": 1.8,
+                   "Martínez": 1.8, "Sánchez": 1.7, "Pérez": 1.6, "Gómez": 1.0, "Martín": 1.0}),
+    # Ministry of the Interior (Hungary), register of personal data: family names (2020).
+    "hu": ("BM 2020", {"Nagy": 2.4, "Kovács": 2.2, "Tóth": 2.0, "Szabó": 1.9, "Horváth": 1.7}),
+    # Statistics Denmark, Navne (family names of the population, 2023).
+    "da": ("DST 2023", {"Nielsen": 4.2, "Jensen": 4.1, "Hansen": 3.6, "Pedersen": 2.6, "Andersen": 2.7}),
+    # Statistics Sweden, Namnstatistik (surnames of the population, 2023).
+    "sv": ("SCB 2023", {"Andersson": 2.1, "Johansson": 2.1, "Karlsson": 1.9}),
+}
+
+# Rank fall-off of the lists without a statistic: the entry of rank r weighs 1 / (r + 2) ** x.
+SURNAME_RANK_FALLOFF = 0.5

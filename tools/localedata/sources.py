@@ -395,6 +395,10 @@ def clean_place(name: str, lang: str | None, script: str) -> str:
             name = name.replace("ك", "ک").replace("ي", "ی")
     if lang == "ro":
         name = romanian_comma(name)
+    if lang == "vi":
+        # Vietnamese D with a stroke, where the gazetteer has the Icelandic eth (Ðà Lạt).
+        name = name.replace("Ð", "Đ").replace("ð", "đ")
+    name = SPELLING.get((lang, name), name)
     if script == "Hebr":
         # Everyday Hebrew is written without vowel points.
         name = _HEBREW_POINTS.sub("", name)
@@ -426,24 +430,35 @@ def city_name(c: dict, script: str, lang: str | None, overrides: dict, rivals=("
     gid = c["geonameid"]
     if gid in overrides:
         return overrides[gid]
+    if c["name"] in RENAMED:
+        return RENAMED[c["name"]]
     main = c["name"]
     alts = [a for a in c.get("alternatenames", []) if a and len(a) <= 40]
     ascii_main = anyascii(main)
     if script == "Latn":
-        if not lang or max(wf_freq(main, r) for r in rivals) <= wf_freq(main, lang):
+        if not lang:
             return clean_place(main, lang, script)
-        f_main = wf_freq(main, lang)
-        best, best_f = main, f_main * 3
-        for a in alts:
-            # GeoNames keeps romanisations from other scripts in lower case ("li si"): no town name.
-            if not a[:1].isupper() or not in_script(a, "Latn") or (a.isupper() and len(a) <= 4):
-                continue
-            if _similar(anyascii(a), ascii_main) < min_sim:
-                continue
-            f = wf_freq(a, lang)
-            if f > best_f:
-                best, best_f = a, f
-        return clean_place(best, lang, script)
+        if max(wf_freq(main, r) for r in rivals) > town_freq(main, lang):
+            # English (or the country's other language) knows the main name better than the
+            # locale's language does: the similar alternate that the language knows best.
+            f_main = town_freq(main, lang)
+            best, best_f = main, f_main * 3
+            for a in alts:
+                # GeoNames keeps romanisations from other scripts in lower case ("li si"): no town name.
+                if not a[:1].isupper() or not in_script(a, "Latn") or (a.isupper() and len(a) <= 4):
+                    continue
+                if a in OLD_FORMS or _similar(anyascii(a), ascii_main) < min_sim or len(a) < len(main) - 3:
+                    continue  # a former form, another name, or a clipped one (Haag for The Hague)
+                f = town_freq(a, lang)
+                if f > best_f:
+                    best, best_f = a, f
+            if best != main:
+                return clean_place(best, lang, script)
+        # The main name may still be the English one where the language's texts use it too
+        # (Warsaw, Milan, Gothenburg): the language's own form is an alternate like it that
+        # those texts use far more often (Warszawa).
+        native = _native_form(c, lang, min_sim) or native_alternate(main, c["countrycode"], lang)
+        return clean_place(native or main, lang, script)
     cands = [a for a in alts if in_script(a, script)]
     if script == "Hans":
         cands = [a for a in cands if hans_ok(a)]
@@ -453,15 +468,31 @@ def city_name(c: dict, script: str, lang: str | None, overrides: dict, rivals=("
         cands = [a for a in cands if jis_ok(a) and not any(char_script(ch) == "Kana" for ch in a)]
     elif script == "Mymr":
         cands = [a for a in cands if all(ord(ch) < 0x1050 or ord(ch) > 0x109F for ch in a)]
+    # A name of one or two letters that reads nothing like the place is a word among the
+    # alternates (Persian دو, "two", for Jahrom), not the town.
+    short = [a for a in cands if len(a.replace(" ", "")) <= 2 and _similar(anyascii(a), ascii_main) < 0.4]
+    cands = [a for a in cands if a not in short] or cands
     if not cands:
         return None
     special = _LANG_LETTERS.get(lang or "", "")
     foreign = FOREIGN_LETTERS.get(lang or "", "")
     sims = [_similar(anyascii(a), ascii_main) for a in cands]
     top_sim = max(sims)
+    top_f = max(wf_freq(a, lang) for a in cands) if lang == "ru" else 0.0
     best, best_key = None, None
     for i, (a, sim) in enumerate(zip(cands, sims)):
-        f = wf_freq(a, lang) if lang else 0.0
+        if lang == "sr":
+            # Serbian texts of the frequency tables are written in the Latin alphabet.
+            f = wf_freq(_sr_latin(a), lang)
+        else:
+            f = wf_freq(a, lang) if lang else 0.0
+        if lang == "ru" and anyascii(a).lower() == ascii_main.lower() and f * 5 >= top_f:
+            # The main name romanises the Russian one letter for letter: that is the town's
+            # name, even where a surname like it is somewhat commoner (Иваново, not Иванов);
+            # a form that texts hardly use stays behind (Казан for Казань).
+            f = max(f, 1.0)
+        if lang == "hy" and a.startswith("Յե"):
+            f = -1.0  # a transcription (Յերեվան): Armenian writes an initial ye as Ե (Երևան)
         has_special = any(ch in special for ch in a)
         has_foreign = any(ch in foreign for ch in a.lower())
         if script in ROMANISED:
@@ -481,6 +512,94 @@ def city_name(c: dict, script: str, lang: str | None, overrides: dict, rivals=("
         if best_key is None or key > best_key:
             best, best_key = a, key
     return clean_place(best, lang, script)
+
+
+def town_freq(name: str, lang: str) -> float:
+    """Frequency of a town name in the language's texts (Turkish and Azerbaijani fold the
+    dotted and dotless i their own way)."""
+    if lang in ("tr", "az"):
+        name = name.replace("İ", "i").replace("I", "ı")
+    return wf_freq(name, lang)
+
+
+# Forms that stand among the alternates and in older texts but that the place no longer
+# bears (Aarhus is written so since 2011), and the current name of places whose main name
+# is the old one.
+OLD_FORMS = {"Århus"}
+RENAMED = {"Århus": "Aarhus"}
+# Misspellings and glosses of the gazetteer, by the language that writes the name.
+SPELLING = {
+    ("vi", "Đưc Trọng"): "Đức Trọng", ("vi", "Cẩm Phả Mines"): "Cẩm Phả",
+    ("es", "San Vicent del Raspeig"): "San Vicente del Raspeig", ("ca", "San Vicent del Raspeig"): "Sant Vicent del Raspeig",
+    ("es", "Heróica Zitácuaro"): "Heroica Zitácuaro",
+}
+
+
+# Languages whose inflected town names (a genitive, a dative) stand among the alternates.
+_CASE_FORMS = {"lt", "lv", "is", "et", "fi", "hu"}
+
+
+def _native_form(c: dict, lang: str, min_sim: float = 0.45) -> str | None:
+    """The alternate of a gazetteer place that the language writes instead of its main name,
+    or None where the main name is the language's own."""
+    from anyascii import anyascii
+
+    main = c["name"]
+    ascii_main = anyascii(main)
+    en_main = wf_freq(main, "en")
+    if not en_main or c["population"] < 150000:
+        # English texts do not know the main name, or the place is too small to have an
+        # English name of its own: what resembles it among the alternates is another
+        # language's name or a word (Mec for Metz, Roca for Rocha).
+        return None
+    best, best_f = None, town_freq(main, lang) * 3
+    lm = main.lower()
+    for a in c.get("alternatenames", []):
+        # GeoNames keeps romanisations from other scripts in lower case ("li si"): no town name.
+        if not a or len(a) > 40 or not a[:1].isupper() or not in_script(a, "Latn") or (a.isupper() and len(a) <= 4):
+            continue
+        if a in OLD_FORMS or _similar(anyascii(a), ascii_main) < min_sim:
+            continue
+        la = a.lower()
+        if lm.startswith(la) or len(a) < len(main) - 3 or (len(main) <= 5 and len(a) < len(main)):
+            continue  # a part of the name (Gold for Gold Coast, Tour for Tours), or a word like it
+        pre = len(os.path.commonprefix([la, lm]))
+        if (lang in _CASE_FORMS and pre >= 4 and abs(len(a) - len(main)) <= 2
+                and pre >= max(len(a), len(main)) - 3 and not la.startswith(lm)):
+            continue  # an inflected form (Kauno, the genitive of Kaunas)
+        if anyascii(a)[:1].lower() != ascii_main[:1].lower() and min(len(a), len(main)) < 7:
+            continue  # a word one letter off a short name (Gerne for Herne), not its spelling
+        if wf_freq(a, "en") > 3 * en_main:
+            continue  # English texts write this form too: the main name is no English exonym
+        f = town_freq(a, lang)
+        if f > best_f:
+            best, best_f = a, f
+    return best
+
+
+@functools.lru_cache(maxsize=None)
+def _by_main(cc: str) -> dict[str, list[dict]]:
+    out: dict[str, list[dict]] = {}
+    for c in cities_of(cc, 1000):
+        out.setdefault(c["name"], []).append(c)
+    return out
+
+
+def native_alternate(name: str, cc: str, lang: str) -> str | None:
+    """Where a town is written under the main name of a place of the country while the
+    language writes that place otherwise, the language's form; else None. Places of one
+    main name count together (a second, bare record of Hanoi is Hà Nội too)."""
+    for c in _by_main(cc).get(name, []):
+        n = _native_form(c, lang)
+        if n:
+            return n
+    return None
+
+
+def _sr_latin(text: str) -> str:
+    """Serbian Cyrillic in the Latin alphabet (SR_CYRILLIC read backwards)."""
+    back = {cyr: lat for lat, cyr in SR_CYRILLIC}
+    return "".join(back.get(ch, ch) for ch in text)
 
 
 # Languages whose own letters mark their spelling of a place against the Russian one.

@@ -162,7 +162,8 @@ constexpr std::string_view FALLBACK_DOMAIN_WORD = "example";
 
 // A name in ASCII, sanitised, or the fixed word when nothing is left.
 std::string ascii_part(std::string_view locale, std::string_view name, std::string_view fallback) {
-  std::string part = sanitize(ascii_form(locale::engine(), locale, name));
+  // Most names are ASCII already: sanitised as they stand, with no copy.
+  std::string part = is_ascii(name) ? sanitize(name) : sanitize(ascii_form(locale::engine(), locale, name));
   if (part.empty()) part = fallback;
   return part;
 }

@@ -212,10 +212,6 @@ Transliterators& transliterators() {
   return instance;
 }
 
-bool is_ascii(std::string_view s) {
-  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // The ASCII form the locale lists for this exact text, if any.
 bool listed(const std::vector<std::string>* pairs, std::string_view native, std::string_view& out) {
   if (pairs == nullptr) return false;

@@ -8,6 +8,13 @@
 
 namespace vantor::providers::algo::internet {
 
+inline bool is_ascii(std::string_view s) {
+  for (const char c : s) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
 // The text written in ASCII letters the way the locale's country romanises
 // names: the locale's own list of romanised names first (field
 // "romanised_names" of provider "internet": entries "native<TAB>ascii",
