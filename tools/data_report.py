@@ -328,17 +328,11 @@ def _postcode_not_foreign(s: Sample):
 PHONE_CODES_GOAL = {"US": 150, "BR": 40}
 
 
-@functools.lru_cache(maxsize=1 << 16)
 def _parse_phone(cc: str, value):
-    import phonenumbers as pn
+    """The number a drawn value writes when it is valid for the country, else None."""
+    from localedata import checks_phones
 
-    if not isinstance(value, str):
-        return None
-    try:
-        num = pn.parse(value, cc)
-    except pn.NumberParseException:
-        return None
-    return num if pn.is_valid_number_for_region(num, cc) else None
+    return checks_phones.parse(cc, value)
 
 
 @functools.lru_cache(maxsize=None)

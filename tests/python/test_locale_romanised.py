@@ -5,33 +5,22 @@ The data checks read the locale file of this checkout, or the one that VANTOR_LO
 names (a fresh build)."""
 
 import copy
-import json
-import os
-import pathlib
-import sys
 
 import pytest
 
-DATA = pathlib.Path(__file__).resolve().parents[2] / "data"
-LOCALES = pathlib.Path(os.environ.get("VANTOR_LOCALES_JSON") or DATA / "locales.json")
-TOOLS = str(pathlib.Path(__file__).resolve().parents[2] / "tools")
+from locale_support import data_tools, read_locales
+
 
 
 def _tools():
-    for mod in ("babel", "regex"):
-        pytest.importorskip(mod)
-    if TOOLS not in sys.path:
-        sys.path.insert(0, TOOLS)
+    data_tools('babel', 'regex')
     from localedata import checks_nonbinary, romanised
     return romanised, checks_nonbinary
 
 
 @pytest.fixture(scope="module")
 def locales():
-    if not LOCALES.exists():
-        pytest.skip("no locale file")
-    with open(LOCALES, encoding="utf-8") as f:
-        return json.load(f)
+    return read_locales()
 
 
 # Passport Hepburn: long vowels folded once per syllable, a vowel of its own syllable kept,

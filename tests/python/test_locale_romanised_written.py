@@ -6,15 +6,11 @@ The data checks read the locale file of this checkout, or the one that VANTOR_LO
 names (a fresh build)."""
 
 import json
-import os
-import pathlib
-import sys
 
 import pytest
 
-DATA = pathlib.Path(__file__).resolve().parents[2] / "data"
-LOCALES = pathlib.Path(os.environ.get("VANTOR_LOCALES_JSON") or DATA / "locales.json")
-TOOLS = str(pathlib.Path(__file__).resolve().parents[2] / "tools")
+from locale_support import data_tools, read_locales
+
 
 CODES = ["ar_AE", "ar_BH", "ar_DZ", "ar_EG", "ar_IQ", "ar_JO", "ar_KW", "ar_LB", "ar_LY", "ar_MA", "ar_OM",
          "ar_PS", "ar_QA", "ar_SA", "ar_SY", "ar_TN", "fa_IR", "he_IL", "km_KH", "lo_LA", "ps_AF", "si_LK",
@@ -22,18 +18,14 @@ CODES = ["ar_AE", "ar_BH", "ar_DZ", "ar_EG", "ar_IQ", "ar_JO", "ar_KW", "ar_LB",
 
 
 def _tool():
-    if TOOLS not in sys.path:
-        sys.path.insert(0, TOOLS)
+    data_tools()
     from localedata import romanised_written
     return romanised_written
 
 
 @pytest.fixture(scope="module")
 def locales():
-    if not LOCALES.exists():
-        pytest.skip("no locale file")
-    with open(LOCALES, encoding="utf-8") as f:
-        return json.load(f)
+    return read_locales()
 
 
 # (locale, native text, form): the spelling of the country (Mohamed in Egypt, Mohammed in the

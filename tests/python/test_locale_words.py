@@ -7,29 +7,24 @@ The data tools' modules are imported from tools/.
 
 import collections
 import copy
-import json
-import os
 import pathlib
-import sys
 
 import pytest
 
+from locale_support import LOCALES, data_tools, read_locales
+
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-LOCALES = pathlib.Path(os.environ.get("VANTOR_LOCALES_JSON") or ROOT / "data" / "locales.json")
 
 pytestmark = pytest.mark.skipif(not LOCALES.exists(), reason="the shipped locale files are not in this checkout")
 
 
 @pytest.fixture(scope="module")
 def locales():
-    with open(LOCALES, encoding="utf-8") as f:
-        return json.load(f)
+    return read_locales()
 
 
 def _tools():
-    tools = str(ROOT / "tools")
-    if tools not in sys.path:
-        sys.path.insert(0, tools)
+    data_tools()
 
 
 def _words():
