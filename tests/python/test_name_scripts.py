@@ -138,6 +138,8 @@ NAMDICT = {"Bernard": _entry("FR"), "Ole": _entry("DK"), "Katarzyna": _entry("PL
     ("Owusu", "GH", True),
     ("Исаев", "RU", True),      # a gendered surname: its clear gender does not save it
     ("Khan", "SA", True),       # written: the Gulf's South Asian surname
+    ("Jesus", "PT", True),      # written: a Portuguese family name (Maria de Jesus)
+    ("Jesus", "MX", False),     # not in Spanish-speaking countries (Jesús)
     ("Bernard", "FR", False),   # also a surname, but a French first name by the dictionary
     ("Adam", "FR", False),      # one gender almost only: a first name
     ("Kedir", "ET", False),     # Ethiopia's last name is the father's given name
@@ -197,6 +199,7 @@ def test_words_and_names_that_are_words(name, country, word):
     ("Kasia", "PL", 1, "Katarzyna"), ("Kasia", "PL", 0, None), ("Honza", "CZ", 0, "Jan"),
     ("Jirka", "CZ", 0, "Jiří"), ("Simo", "MA", 0, "Mohamed"), ("Gio", "GE", 0, "Giorgi"),
     ("Саша", "RU", 1, "Александра"), ("Kasia", "DE", 1, None), ("Chris", "US", 0, None),
+    ("Nina", "DZ", 1, "Amina"), ("Nina", "DE", 1, None),
 ])
 def test_short_forms(name, country, gender, formal):
     assert rules.formal(name, country, gender) == formal
@@ -216,6 +219,34 @@ def test_spelling_key(a, b, same):
     ("Abdul Karim", "BD", None), ("Abu", "BD", "fragment"), ("مسلمه والحمد لله", "IQ", "phrase"),
     ("امي", "IQ", "word"), ("أمل", "IQ", None), ("Amal", "MA", None), ("Bunda", "AE", "word"),
     ("আমি সেই", "BD", "word"), ("Cik", "MY", "word"), ("Rose", "GB", None),
+    ("Mbok", "TW", "kinship word"), ("Mbok", "ID", "kinship word"),
+    ("Angel", "BD", "nickname"), ("Angel", "MX", None), ("Angel", "US", None),
 ])
 def test_more_entries_that_are_no_names(name, country, why):
     assert NN.reason(name, country) == why
+
+
+import known as K  # noqa: E402
+
+
+@pytest.mark.parametrize("name, romaji", [
+    ("Takeshi", True), ("Jumpei", True),   # Hepburn: m before p is the syllabic n
+    ("Syuhei", True),                      # Kunrei spelling
+    ("Kōta", True), ("Ohno", True), ("Ken-ichi", True), ("Shinnosuke", True),
+    ("Thilina", False), ("Marcio", False), ("Dilshan", False), ("Leiko", False),
+])
+def test_romanised_japanese(name, romaji):
+    assert K.is_romaji(name) is romaji
+
+
+@pytest.mark.parametrize("name, country, ranks, dropped", [
+    # Sinhala names the source ranks highest in Japan (Sri Lanka is not among its countries)
+    ("Thilina", "JP", {"JP": 1118, "IT": 10042, "QA": 2439}, True),
+    # Brazil's and Indonesia's own names of Japan's residents: their country ranks them higher
+    ("Marcio", "JP", {"BR": 54, "JP": 136}, False),
+    ("Agung", "JP", {"ID": 11, "JP": 1653}, False),
+    ("Takeshi", "JP", {"JP": 40}, False),          # romanised Japanese
+    ("Thilina", "IT", {"JP": 1118, "IT": 10042}, False),  # read in Japan only
+])
+def test_names_of_a_missing_country(name, country, ranks, dropped):
+    assert K.diaspora_only(name, country, ranks) is dropped

@@ -16,7 +16,8 @@ import pytest
 import vantor
 
 DATA = pathlib.Path(__file__).resolve().parents[2] / "data"
-NAMES = DATA / "first_names.parquet"
+# A names file built elsewhere is checked before it replaces the shipped one.
+NAMES = pathlib.Path(os.environ.get("VANTOR_NAMES_PARQUET") or DATA / "first_names.parquet")
 PARAMS = DATA / "balanced_params.json"
 
 
@@ -58,6 +59,8 @@ GENDERS = {
     ("Indra", "ID"): "m",
     ("Bima", "ID"): "m",
     ("Nurul", "BD"): "m",
+    # Minh alone is a Vietnamese man's name
+    ("Minh", "VN"): "m",
 }
 # The country with most bearers of a characteristic name comes first, and no country whose
 # list was copied from another one is among the first three.
@@ -90,14 +93,14 @@ ABSENT = [("ام", "EG"), ("ابو", "EG"), ("Um", "JO"), ("ام محمد", "JO"
           ("فوفو", "SA"), ("ابومحمد", "SA"), ("مجهول", "EG")]
 # Spellings without the accent that Spanish and Portuguese always write: their bearers are
 # counted under the accented name, so the file has no row of its own for them there (a
-# look-up still finds José for Jose, since it ignores accents). Portuguese writes Jesus,
+# look-up still finds José for Jose, since it ignores accents). Portuguese writes Sofia,
 # Brazil Maria, English Jose; and one accented name has one row in France, Turkey,
 # Czechia and Canada too (Éric, İbrahim, Tomáš, Stéphane).
 UNACCENTED = [("Jose", "MX"), ("Jose", "ES"), ("Jesus", "MX"), ("Joao", "BR"),
               ("Jose Luis", "ES"), ("Miguel Angel", "MX"), ("Antonio", "PT"), ("Maria", "MX"),
               ("Maria", "ES"), ("Eric", "FR"), ("Ibrahim", "TR"), ("Tomas", "CZ"),
               ("Stephane", "CA")]
-ACCENT_RIGHT = [("Jesus", "PT"), ("María", "ES"), ("Maria", "BR"), ("Jose", "US"), ("Luis", "MX"),
+ACCENT_RIGHT = [("Sofia", "PT"), ("María", "ES"), ("Maria", "BR"), ("Jose", "US"), ("Luis", "MX"),
                 ("Éric", "FR"), ("İbrahim", "TR"), ("Tomáš", "CZ")]
 # The second review's entries that are no first names where they were: words, phrases,
 # titles, kinship terms, married forms, surnames, a name with a surname; and short forms
@@ -110,6 +113,10 @@ REVIEW_ABSENT = [
     ("Oliveira", "PT"), ("Russo", "IT"), ("Исаев", "RU"), ("Khan", "AF"), ("Syed", "SA"),
     ("Kasia", "PL"), ("Honza", "CZ"), ("Simo", "MA"), ("Gio", "GE"), ("ابوعمار", "EG"),
     ("نظری", "IR"), ("Sato", "JP"), ("Szunyogh", "HU"),
+    # a Portuguese family name, a Sinhala name counted in Japan, a Maghrebi pet form of Amina
+    ("Jesus", "PT"), ("Jesús", "PT"), ("Thilina", "JP"), ("Nina", "DZ"),
+    ("Mbok", "TW"),     # Javanese "mother", in Taiwan's list of Indonesian workers
+    ("Angel", "BD"),    # a Bengali pet name (daknam), not the registered name
 ]
 # Names that are also words stay (their gender dictionary and their bearers say so).
 WORDS_THAT_ARE_NAMES = [("Rose", "GB"), ("Nadia", "FR"), ("Iman", "MA"), ("Deniz", "TR"),

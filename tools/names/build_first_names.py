@@ -335,6 +335,8 @@ def fill_and_blend(c: str, weights: dict, namdict: dict, dropped: collections.Co
         name, _ = clean_name(n, c, namdict)
         if name is None or name in weights or name in added:
             continue
+        if c in rules.SURNAMES.get(name.casefold(), ()):
+            continue                   # the dictionary counts a family name's word (Jesus)
         m, f = namdict_split(e, ci)
         count = class_count(digit(e))
         added[name] = [count * m / (m + f), count * f / (m + f)]
@@ -653,6 +655,9 @@ def main() -> None:
                 continue
             if borrowed(n, c, nd[n]):
                 dropped["borrowed"] += 1
+                continue
+            if K.diaspora_only(n, c, nd[n]["rank"]):
+                dropped["diaspora of a missing country"] += 1
                 continue
             if words.is_word(name, c):
                 dropped["word"] += 1

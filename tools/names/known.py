@@ -97,6 +97,57 @@ def is_pinyin(name: str, most: int = 4) -> bool:
     return best[len(s)] is not None and best[len(s)] <= most
 
 
+# Japan's Latin entries are its names romanised (Hepburn, or the Kunrei spellings people
+# also type: Syuhei), beside the names of its foreign residents (Brazil's Marcio, Indonesia's
+# Agung), whose own country ranks them higher than Japan does. A name that is no romanised
+# Japanese and that Japan ranks higher than any other country comes from a country the
+# source lacks: Sri Lanka's Thilina, Tharindu and Dilshan are ranked in Japan, Italy and the
+# Gulf states, where Sri Lankans work, and Japan's population then counts its diaspora as if
+# it were Japan's people.
+ROMAJI_ONLY = {"JP"}
+_KANA_ROMAJI = {v for v in "aiueo"} | {"n", "shi", "chi", "tsu", "fu", "ji"}
+for _c in "kstnhmyrwgzdbp":
+    _KANA_ROMAJI.update(_c + v for v in "aiueo")
+for _c in ("k", "n", "h", "m", "r", "g", "b", "p", "sh", "ch", "j", "s", "t", "z"):
+    _KANA_ROMAJI.update(_c + ("" if _c in ("sh", "ch", "j") else "y") + v for v in "auo")
+_KANA_ROMAJI.discard("yi")
+_KANA_ROMAJI.discard("wu")
+
+
+def is_romaji(name: str) -> bool:
+    """Whether a Latin name splits into kana syllables as Hepburn or Kunrei write them
+    (Takeshi, Jumpei, Syuhei, Kōta, Ohno): a doubled consonant or tch is the small tsu, m
+    before b, p or m the syllabic n, oh a long o."""
+    s = strip_accents(re.sub(r"[\s\-']", "", name)).lower()
+    if not s.isascii() or not s.isalpha():
+        return False
+    ok = [False] * (len(s) + 1)
+    ok[0] = True
+    for i in range(len(s)):
+        if not ok[i]:
+            continue
+        for j in range(i + 1, min(len(s), i + 3) + 1):
+            if s[i:j] in _KANA_ROMAJI:
+                ok[j] = True
+        nxt = s[i + 1:i + 2]
+        if nxt and (s[i] == nxt and s[i] not in "aiueon" or s[i:i + 2] == "tc"):
+            ok[i + 1] = True
+        if s[i] == "m" and nxt in ("b", "p", "m"):
+            ok[i + 1] = True
+        if s[i] == "h" and i > 0 and s[i - 1] == "o":
+            ok[i + 1] = True
+    return ok[len(s)]
+
+
+def diaspora_only(name: str, country: str, ranks: dict) -> bool:
+    """Whether a Latin entry of a ROMAJI_ONLY country is no romanised name of it and ranks
+    there above every other country (a name of a country the source lacks)."""
+    if country not in ROMAJI_ONLY or not name.isascii() or is_romaji(name):
+        return False
+    here = ranks.get(country)
+    return here is not None and all(r >= here for c, r in ranks.items() if c != country)
+
+
 # --- genders the sources get wrong -------------------------------------------------------
 # (country, name): "m", "f" or "u" (both, with the source's world-wide split).
 GENDERS = {
@@ -149,6 +200,9 @@ GENDERS = {
     # Jora (Zhora) is the Armenian short form of Georgiy, a man's name; Genta is a Japanese
     # boy's name (-ta).
     ("AM", "Jora"): "m", ("JP", "Genta"): "m",
+    # Minh ("bright") alone is a man's given name in Viet Nam (women bear it first in
+    # compounds: Minh Anh, Minh Châu); the dictionary marks it for both, leaning female.
+    ("VN", "Minh"): "m",
 }
 # Yoruba names given to girls and boys alike ("God has done it", "God is enough", "my joy
 # has come"): kept although their split is unclear, which otherwise marks words.

@@ -160,8 +160,10 @@ ARAB_PET_NAMES = {
 # The first syllable of a French name cut off (So for Sophie, Sa for Sarah, Cé for Céline).
 FRENCH_FRAGMENTS = {"so", "sa", "cé"}
 FRENCH_COUNTRIES = {"FR", "BE", "CH", "LU"}
-# Malay and Indonesian kinship words (mother, older and younger sibling, girl, brother).
-MALAY_KIN = {"bunda", "mas", "neng", "umi", "dek", "adek", "kak", "abang", "bang", "teh"}
+# Malay, Indonesian and Javanese kinship words (mother, older and younger sibling, girl,
+# brother; Javanese mbok "mother", the address of an older woman).
+MALAY_KIN = {"bunda", "mas", "neng", "umi", "dek", "adek", "kak", "abang", "bang", "teh",
+             "mbok"}
 MALAY_COUNTRIES = {"ID", "MY", "BN", "SG", "TW"}
 # Khmer kinship words and words: older sibling, mum, grandmother, uncle, child, younger
 # sibling/darling, boy, human, love, owner, elder sister, Mr, dad, aunt, life, agriculture.
@@ -290,6 +292,11 @@ def reason(name: str, country: str) -> str | None:
     if key in SPANISH_NICKNAMES and country in SPANISH_COUNTRIES:
         return "nickname"
     if key == "vicky" and country in ("IN", "BD", "LK"):
+        return "nickname"
+    # the English pet name (daknam) Bengalis go by beside their registered name: the source
+    # ranks Angel 19th of all Bangladesh's first names, far above Fatema (83rd), the
+    # commonest registered woman's name
+    if key == "angel" and country == "BD":
         return "nickname"
     if key in MALAY_KIN and country in MALAY_COUNTRIES:
         return "kinship word"

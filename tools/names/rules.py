@@ -185,6 +185,11 @@ SURNAMES = {
     # Persian surnames ending in -i ("of Nazar", "of Rahim"), which the source ranks in
     # Iran's first names; Japan's second commonest surname; a Hungarian family name
     "نظری": {"IR", "AF"}, "رحیمی": {"IR", "AF"}, "sato": {"JP"}, "szunyogh": {"HU"},
+    # Jesus in Portugal is the devotional "de Jesus" that follows given names and passes on
+    # as a family name (Maria de Jesus): names-dataset ranks it 64th of Portugal's last names
+    # and not among its first names; the dictionary's column for Portugal counts it from
+    # those compounds
+    "jesus": {"PT"},
 }
 
 
@@ -331,6 +336,9 @@ _MAGHREB = {
     "Fati": (None, "Fatima"),
     "Sousou": (None, "Souad"), "Nounou": (None, "Nour"), "Mimi": (None, "Meriem"),
     "Mïmï": (None, "Meriem"), "Fifi": (None, "Fatima"),
+    # Nina is the Maghrebi pet form of Amina (and Yasmina), among the commonest women's
+    # names of the Maghreb
+    "Nina": (None, "Amina"),
 }
 _GEORGIAN = {
     "Gio": ("Giorgi", None), "Dato": ("Davit", None),
