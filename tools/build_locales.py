@@ -492,6 +492,8 @@ def states(cc: str, lang: str, script: str, cover):
     else:
         full = [f for f in full if f not in drop]
     full = [re.sub(r"\s*\[.*?\]", "", f) for f in full]
+    # Regions the subdivision list still writes under an old or unofficial name.
+    full = [cdat.get("state_rename", {}).get(f, f) for f in full]
     if cdat.get("state_prefix"):
         full = [cdat["state_prefix"] + f for f in full]
     if cover is not None:

@@ -47,7 +47,10 @@ COUNTRIES = {
                passport_formats="??#######"),
     "CZ": dict(license_formats="#?# ####", passport_formats="########"),
     "SK": dict(license_formats="BA-###??|KE-###??|ZA-###??|NR-###??|TT-###??|PO-###??", passport_formats="??#######"),
-    "HU": dict(license_formats="???-###|?? ??-###", passport_formats="??#######"),
+    # The subdivision list also holds the 23 cities of county rank, which no address gives as
+    # its county.
+    "HU": dict(license_formats="???-###|?? ??-###", passport_formats="??#######",
+               drop_states="BC|DE|DU|EG|ER|GY|HV|KM|KV|MI|NK|NY|PS|SD|SF|SH|SK|SN|SS|ST|TB|VM|ZE"),
     "SI": dict(license_formats="LJ ??-###|MB ??-###|CE ??-###|KR ??-###|KP ??-###", passport_formats="P?#######"),
     "HR": dict(license_formats="ZG ####-??|ST ###-?|RI ####-??|OS ###-??|ZD ###-??", passport_formats="#########"),
     "RS": dict(license_formats="BG ###-??|NS ###-??|NI ###-??|KG ###-??|SU ###-??", passport_formats="#########"),
@@ -65,7 +68,7 @@ COUNTRIES = {
     "CY": dict(license_formats="??? ###", passport_formats="?########"),
     "TR": dict(license_formats="34 ??? ##|06 ?? ####|35 ? ####|16 ?? ###|07 ??? ##|01 ?? ####|41 ? ####|42 ?? ###",
                passport_formats="?########"),
-    "RU": dict(drop_states="Автономна Республіка Крим",
+    "RU": dict(drop_states="Автономна Республіка Крим", state_rename={"Республика Удмуртия": "Удмуртская Республика"},
                license_formats="А###МР 77|В###ОК 78|Е###КХ 50|К###ТУ 199|М###АН 777|О###РС 16|Р###ЕВ 66|С###НТ 54"
                                "|Т###УХ 23|Х###АМ 52|Н###ОР 61|У###ВЕ 74",
                passport_formats="## #######"),
@@ -118,7 +121,8 @@ COUNTRIES = {
     "BR": dict(license_formats="???#?##|???-####", passport_formats="??######", state_abbr_in_address=True),
     "JM": dict(license_formats="#### ??"),
     # ------------------------------------------------------------------ Africa
-    "ZA": dict(license_formats="?? ## ?? GP|CA ###-###|CY ###-###|ND ###-###|??? ### MP|??? ### L|??? ### NW",
+    "ZA": dict(state_rename={"Kwazulu-Natal": "KwaZulu-Natal"},
+               license_formats="?? ## ?? GP|CA ###-###|CY ###-###|ND ###-###|??? ### MP|??? ### L|??? ### NW",
                passport_formats="?########"),
     "NG": dict(license_formats="???-###??", passport_formats="?########"),
     "KE": dict(license_formats="K?? ###?", passport_formats="??#######"),
@@ -191,7 +195,9 @@ COUNTRIES = {
     "VN": dict(license_formats="%#?-###.##|%#?-####", passport_formats="?########"),
     "ID": dict(license_formats="B #### ???|D #### ??|L #### ??|AB #### ??|N #### ??|B #### ??", passport_formats="?#######"),
     "MY": dict(license_formats="W?? ####|B?? ####|J?? ####|P?? ####|V?? ####", passport_formats="?########"),
-    "PH": dict(license_formats="??? ####|??? ###", passport_formats="P#######?"),
+    # Compostela Valley is Davao de Oro since 2019.
+    "PH": dict(license_formats="??? ####|??? ###", passport_formats="P#######?",
+               state_rename={"Compostela Valley": "Davao de Oro"}),
     "SG": dict(license_formats="S?? ####?", passport_formats="?#######?"),
     "KH": dict(license_formats="%?-####"),
     "MN": dict(license_formats="####УБ?"),
@@ -466,6 +472,26 @@ LOCALE_OVERRIDES = {
     "ro_MD": dict(city_rename={"Chisinau": "Chișinău", "Hryhoriopol": "Grigoriopol"}),
     "mk_MK": dict(city_rename={"Святой Николе": "Свети Николе"}),
     "en_PH": dict(city_rename={"Paranaque City": "Parañaque City", "Paranaque": "Parañaque"}),
+    "fil_PH": dict(city_rename={"Paranaque City": "Parañaque City", "Paranaque": "Parañaque"}),
+    # Gazetteer names as no one writes them: a district's short form, a genitive, a spelling
+    # without its apostrophe or hamza, a Persian letter in Arabic, a note "formerly Bush".
+    "es_ES": dict(city_rename={"Santa Lucía": "Santa Lucía de Tirajana"}),
+    "it_IT": dict(city_rename={"Cava Dè Tirreni": "Cava de' Tirreni"}),
+    "el_GR": dict(city_rename={"Χανίων": "Χανιά"}),
+    "he_IL": dict(city_rename={"א טיבה": "טייבה"}),
+    "ar_SA": dict(city_rename={"طریف": "طريف"}),
+    "ar_EG": dict(city_rename={"ناصر-بوش سابقا": "ناصر"}),
+    "da_DK": dict(city_rename={"Smørumnedre": "Smørum"}),
+    "lo_LA": dict(city_rename={"ມ. ນາແລ  ຫລວງນາທາ": "ນາແລ"}),
+    # Sindhi letters in the gazetteer's Urdu names: the towns as Urdu writes them.
+    "ur_PK": dict(city_rename={"امرڪوٽ": "عمرکوٹ", "ٺل": "ٹھل", "ڀوانا": "بھوانہ"}),
+    # A hillside hamlet and a Penang housing estate among the towns.
+    "ne_NP": dict(drop_cities="भट्टराई डाँडा"),
+    "ms_MY": dict(drop_cities="Val Dor"),
+    # Streets of towns all over Kenya, not of Dar es Salaam.
+    "sw_KE": dict(street_name_formats="Mtaa wa {{last_name}}|Barabara ya {{city}}|Barabara ya {{last_name}}"
+                                      "|Barabara ya Moi|Barabara ya Kenyatta|Barabara ya Uhuru|Mtaa wa Jamhuri"
+                                      "|Barabara ya Kenyatta|Barabara ya Moi"),
     "tg_TJ": dict(city_rename={"Қӯрғонтеппа": "Бохтар"}),
     # Towns renamed since 2015, under the names that the gazetteer still gives.
     "uk_UA": dict(city_rename={"Кіровоград": "Кропивницький", "Дніпродзержинськ": "Кам'янське", "Артемівськ": "Бахмут",
@@ -506,7 +532,9 @@ LOCALE_OVERRIDES = {
                                "|শান্তিপুর|কাটোয়া|কালনা|রামপুরহাট|আলিপুরদুয়ার|বারুইপুর|জঙ্গিপুর"),
     "hi_IN": dict(admin1="36 35 34 24 07 10 39 38 37 11",
                   # Renamed in 2018 and 2021.
-                  city_rename={"इलाहाबाद": "प्रयागराज", "होशंगाबाद": "नर्मदापुरम"}),
+                  city_rename={"इलाहाबाद": "प्रयागराज", "होशंगाबाद": "नर्मदापुरम",
+                               # A district's name for its town, and the nukta-less spelling.
+                               "कोरबा जिला": "कोरबा", "मुझफ्फरनगर": "मुज़फ़्फ़रनगर"}),
 }
 for _code, _st in _STATES.items():
     LOCALE_OVERRIDES.setdefault(_code, {})["states"] = _st

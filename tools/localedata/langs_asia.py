@@ -154,13 +154,13 @@ LANGS["ne"] = dict(
 )
 
 LANGS["bn"] = dict(
-    prefixes_male="জনাব|জনাব|শ্রী|ডা.",
-    prefixes_female="বেগম|শ্রীমতী|মিসেস|ডা.",
+    prefixes_male="জনাব|জনাব|জনাব|ডা.",
+    prefixes_female="বেগম|জনাবা|মিসেস|ডা.",
     name_patterns="{F} {L}|{F} {L}|{F} {L}|{F} {L}|{P} {F} {L}",
     street_suffixes="রোড|রোড|সড়ক|লেন|সরণি|স্ট্রিট",
-    street_name_formats="{{last_name}} {{street_suffix}}|{{first_name_male}} {{street_suffix}}|স্টেশন রোড|মিরপুর রোড"
-                        "|নিউ মার্কেট রোড|শহীদ মিনার রোড|বঙ্গবন্ধু এভিনিউ|কাজী নজরুল ইসলাম এভিনিউ|রবীন্দ্র সরণি"
-                        "|পার্ক স্ট্রিট|চিত্তরঞ্জন এভিনিউ|নেতাজি সুভাষ রোড|গ্রিন রোড|সাত মসজিদ রোড|এলিফ্যান্ট রোড",
+    street_name_formats="{{last_name}} {{street_suffix}}|{{first_name_male}} {{street_suffix}}|স্টেশন রোড|কলেজ রোড"
+                        "|শহীদ মিনার রোড|হাসপাতাল রোড|স্কুল রোড|বাজার রোড|কাচারি রোড|মসজিদ রোড|থানা রোড"
+                        "|সার্কিট হাউস রোড|কোর্ট রোড|জেল রোড|বঙ্গবন্ধু সড়ক|কাজী নজরুল ইসলাম সড়ক",
     street_address_formats="{{building_number}}, {{street_name}}|বাড়ি নং {{building_number}}, {{street_name}}"
                            "|{{secondary_address}}, {{building_number}} {{street_name}}",
     building_number_formats=HOUSE_NUMBERS + "|%#/%",
@@ -306,7 +306,7 @@ LANGS["zh_Hans"] = dict(
     prefixes_female="女士",
     name_patterns="{L}{F}|{L}{F}|{L}{F}|{L}{F}",
     street_suffixes="路|路|路|街|大道|巷|大街",
-    street_name_formats="{{city}}{{street_suffix}}|人民路|解放路|中山路|建设路|和平路|新华路|胜利路|文化路|朝阳路"
+    street_name_formats="天津路|重庆路|广州路|武汉路|人民路|解放路|中山路|建设路|和平路|新华路|胜利路|文化路|朝阳路"
                         "|长江路|黄河路|东风路|青年路|北京路|南京路|上海路|花园路|学府路|工业路|长安街|人民大道"
                         "|幸福路|光明路|团结路|迎宾大道|滨江路|府前街|延安路|湖滨路",
     street_address_formats="{{street_name}}{{building_number}}号|{{street_name}}{{building_number}}号{{secondary_address}}",
@@ -371,7 +371,7 @@ LANGS["ko"] = dict(
     prefixes_female="씨",
     name_patterns="{L}{F}|{L}{F}|{L}{F}|{L}{F}",
     street_suffixes="로|로|길|대로|번길",
-    street_name_formats="{{city}}로|중앙로|세종대로|테헤란로|강남대로|한강대로|종로|을지로|퇴계로|충장로|중앙대로"
+    street_name_formats="중앙로|세종대로|테헤란로|강남대로|한강대로|종로|을지로|퇴계로|충장로|중앙대로"
                         "|번영로|시청로|역전로|학교길|신촌로|올림픽로|해운대로|동성로|구월로|문화로|희망로|평화로"
                         "|대학로|공원로|시장길|새마을로|경충대로|청계천로|도산대로",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}, {{secondary_address}}",
@@ -447,7 +447,7 @@ LANGS["id"] = dict(
     street_address_formats="{{street_name}} No. {{building_number}}|{{street_name}} No. {{building_number}}"
                            "|{{street_name}} No. {{building_number}}, {{secondary_address}}",
     building_number_formats=HOUSE_NUMBERS + "|%#A",
-    secondary_address_formats="RT 0%/RW 0%|RT 00%/RW 00%|Blok %, No. %#",
+    secondary_address_formats="RT 0%/RW 0%|RT 00%/RW 00%|Blok %|Blok %#",
     company_formats="PT {{last_name}} {{company_suffix}}|CV {{last_name}}|PT {{city}} {{company_suffix}}"
                     "|PT {{last_name}} Jaya|PT {{last_name}} Makmur|UD {{last_name}}",
     company_suffixes="Tbk|Indonesia|Sejahtera|Abadi|Mandiri|Perkasa",

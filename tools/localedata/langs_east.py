@@ -222,7 +222,7 @@ LANGS["sq"] = dict(
 
 LANGS["ro"] = dict(
     prefixes_male="Dl.|Dl.|Dr.|Ing.",
-    prefixes_female="Dna.|Dna.|Dra.|Ing.",
+    prefixes_female="Dna.|Dna.|Dr.|Ing.",
     name_patterns="{F} {L}|{F} {L}|{F} {L}|{F} {L}|{L} {F}|{P} {F} {L}",
     street_prefixes="Strada|Str.|Bulevardul|Calea|Aleea|Piața|Intrarea|Șoseaua|Splaiul",
     street_name_formats="Strada {{first_name}} {{last_name}}|Str. {{last_name}}|Bulevardul {{last_name}}"
@@ -403,7 +403,7 @@ LANGS["ka"] = dict(
     street_name_formats="რუსთაველის გამზირი|ჭავჭავაძის გამზირი"
                         "|აღმაშენებლის გამზირი|პეკინის ქუჩა|კოსტავას ქუჩა|ვაჟა-ფშაველას გამზირი|წერეთლის გამზირი"
                         "|ბარათაშვილის ქუჩა|გამსახურდიას ქუჩა|თამარ მეფის გამზირი|ნინოშვილის ქუჩა|ლესელიძის ქუჩა"
-                        "|გორგასლის ქუჩა|ყაზბეგის გამზირი|ქეთევან დედოფლის გამზირი|ჩავჩავაძის ქუჩა|მარჯანიშვილის ქუჩა",
+                        "|გორგასლის ქუჩა|ყაზბეგის გამზირი|ქეთევან დედოფლის გამზირი|მარჯანიშვილის ქუჩა",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} №{{building_number}}",
     building_number_formats=HOUSE_NUMBERS,
     secondary_address_formats="ბინა %|ბინა %#",

@@ -204,7 +204,7 @@ LANGS["pt"] = dict(
     name_patterns="{F} {L} {L}|{F} {L} {L}|{F} {L}|{F} {L}|{F} {L} {L}|{P} {F} {L}",
     street_prefixes="Rua|Rua|Rua|Avenida|Travessa|Largo|Praça|Estrada|Alameda|Beco",
     street_name_formats="{{street_prefix}} {{first_name}} {{last_name}}|{{street_prefix}} {{last_name}}"
-                        "|{{street_prefix}} de {{city}}|Rua da Liberdade|Avenida da República|Rua Direita"
+                        "|Rua da Liberdade|Avenida da República|Rua Direita"
                         "|Rua de Santo António|Rua do Comércio|Largo da Igreja|Rua 25 de Abril|Avenida Central"
                         "|Rua da Escola|Rua Nova|Praça do Município|Rua dos Bombeiros Voluntários",
     street_address_formats="{{street_name}}, {{building_number}}|{{street_name}}, {{building_number}}"
@@ -233,7 +233,7 @@ LANGS["pt_BR"] = dict(
     prefixes_female="Sra.|Sra.|Srta.|Dra.",
     name_patterns="{F} {L} {L}|{F} {L} {L}|{F} {L}|{F} {L}|{F} {L}|{P} {F} {L}",
     street_prefixes="Rua|Rua|Rua|Avenida|Travessa|Alameda|Praça|Estrada|Rodovia|Largo",
-    street_name_formats="{{street_prefix}} {{first_name}} {{last_name}}|{{street_prefix}} {{last_name}}"
+    street_name_formats="{{street_prefix}} {{last_name}}|{{street_prefix}} {{last_name}}"
                         "|{{street_prefix}} {{city}}|Rua São José|Rua Sete de Setembro|Avenida Brasil|Rua XV de Novembro"
                         "|Rua Tiradentes|Avenida Getúlio Vargas|Rua Santos Dumont|Rua Rui Barbosa|Avenida Paulista"
                         "|Rua da Paz|Rua das Flores|Rua Duque de Caxias|Avenida Presidente Vargas|Rua Castro Alves",
@@ -262,7 +262,7 @@ LANGS["fr"] = dict(
     name_patterns="{F} {L}|{F} {L}|{F} {L}|{F} {L}|{F} {L}|{F} {L}|{P} {F} {L}",
     street_prefixes="rue|rue|rue|rue|avenue|boulevard|place|chemin|allée|impasse|route|quai|cours|passage",
     street_name_formats="{{street_prefix}} {{first_name}} {{last_name}}|{{street_prefix}} {{last_name}}"
-                        "|{{street_prefix}} {{last_name}}|{{street_prefix}} de {{city}}|rue de la République"
+                        "|{{street_prefix}} {{last_name}}|rue de la République"
                         "|rue Victor Hugo|rue de la Gare|rue de l'Église|rue Pasteur|rue Jean Jaurès|place de la Mairie"
                         "|rue du Moulin|avenue du Général de Gaulle|rue des Écoles|rue de la Paix|rue Principale"
                         "|chemin des Vignes|rue du Château|allée des Tilleuls|rue des Lilas|boulevard Gambetta"
@@ -313,7 +313,7 @@ LANGS["fr_CH"] = dict(
                 "|Assistante en soins et santé communautaire|Polymécanicienne|Horlogère|Conseillère à la clientèle"
                 "|Gérante de fortune|Ramoneuse|Enseignante spécialisée",
     street_prefixes="rue|rue|route|avenue|chemin|chemin|place|ruelle|sentier",
-    street_name_formats="{{street_prefix}} {{last_name}}|{{street_prefix}} de {{city}}|{{street_prefix}} des {{last_name}}"
+    street_name_formats="{{street_prefix}} {{last_name}}|{{street_prefix}} des {{last_name}}"
                         "|rue du Lac|route de Lausanne|chemin des Vignes|rue du Marché|avenue de la Gare|rue du Temple"
                         "|Grand-Rue|rue de l'Hôpital|chemin du Bois|place du Village|route du Jura|rue des Alpes",
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}",
@@ -362,7 +362,7 @@ LANGS["de"] = dict(
     name_patterns="{F} {L}|{F} {L}|{F} {L}|{F} {L}|{F} {L}|{F} {L}|{F} {L}|{P} {F} {L}",
     street_suffixes="straße|straße|straße|weg|weg|allee|platz|gasse|ring|damm|steig",
     street_name_formats="{{last_name}}{{street_suffix}}|{{last_name}}{{street_suffix}}|{{last_name}}{{street_suffix}}"
-                        "|{{first_name}}-{{last_name}}-Straße|Hauptstraße|Schulstraße|Gartenstraße|Bahnhofstraße"
+                        "|Hauptstraße|Schulstraße|Gartenstraße|Bahnhofstraße"
                         "|Dorfstraße|Bergstraße|Birkenweg|Lindenstraße|Kirchstraße|Waldstraße|Ringstraße|Schillerstraße"
                         "|Goethestraße|Jahnstraße|Wiesenweg|Amselweg|Am Sportplatz|Mühlenweg|Rosenstraße|Feldstraße"
                         "|Am Markt|Friedhofstraße|Mozartstraße|Talstraße|Kastanienallee|Beethovenstraße|Sonnenweg",
@@ -475,7 +475,7 @@ LANGS["nl"] = dict(
     prefixes_female="Mevr.|Mevr.|Mevr.|Dr.|Ir.|Mr.",
     name_patterns="{F} {L}|{F} {L}|{F} {L}|{F} {L}|{F} {L}|{F} {L}|{P} {F} {L}",
     street_suffixes="straat|straat|straat|laan|laan|weg|plein|gracht|kade|singel|dijk|hof|steeg",
-    street_name_formats="{{last_name}}{{street_suffix}}|{{last_name}}{{street_suffix}}|{{first_name}} {{last_name}}{{street_suffix}}"
+    street_name_formats="{{last_name}}{{street_suffix}}|{{last_name}}{{street_suffix}}|{{last_name}}{{street_suffix}}"
                         "|Kerkstraat|Schoolstraat|Molenstraat|Dorpsstraat|Stationsweg|Julianastraat|Beatrixstraat"
                         "|Nieuwstraat|Wilhelminastraat|Markt|Kastanjelaan|Parallelweg|Molenweg|Prins Bernhardstraat"
                         "|Oranjestraat|Eikenlaan|Lindelaan|Industrieweg|Hoofdstraat|Emmastraat|Irenestraat",
@@ -540,7 +540,7 @@ LANGS["sv"] = dict(
     street_address_formats="{{street_name}} {{building_number}}|{{street_name}} {{building_number}}"
                            "|{{street_name}} {{building_number}}, {{secondary_address}}",
     building_number_formats=HOUSE_NUMBERS + "|%A|%#B",
-    secondary_address_formats="lgh 1%0#|lgh 1%#|%tr|lgh 12%#",
+    secondary_address_formats="lgh 1%0%|lgh 100%|%tr|lgh 1%0%",
     company_formats="{{last_name}} {{company_suffix}}|{{last_name}} & {{last_name}} {{company_suffix}}"
                     "|{{last_name}}s {{company_suffix}}|{{city}} {{company_suffix}}",
     company_suffixes="AB|AB|AB|HB|KB|Handelsbolag",

@@ -635,9 +635,9 @@ FIRST["uz"] = dict(
 )
 LAST["uz"] = dict(
     m="Karimov Rahimov Aliyev Yusupov Abdullayev Tursunov Usmonov Ismoilov Ergashev Nazarov Qodirov Sobirov "
-      "Xolmatov Raximov Mirzayev Sultonov Juraev Hasanov Saidov Umarov Rashidov Azimov Salimov To‘xtayev Fayzullayev",
+      "Xolmatov Raximov Mirzayev Sultonov Jo‘rayev Hasanov Saidov Umarov Rashidov Azimov Salimov To‘xtayev Fayzullayev",
     f="Karimova Rahimova Aliyeva Yusupova Abdullayeva Tursunova Usmonova Ismoilova Ergasheva Nazarova Qodirova "
-      "Sobirova Xolmatova Raximova Mirzayeva Sultonova Juraeva Hasanova Saidova Umarova Rashidova Azimova "
+      "Sobirova Xolmatova Raximova Mirzayeva Sultonova Jo‘rayeva Hasanova Saidova Umarova Rashidova Azimova "
       "Salimova To‘xtayeva Fayzullayeva",
 )
 FIRST["ky"] = dict(
@@ -938,7 +938,7 @@ FIRST["zh_Hans"] = dict(
 LAST["zh_Hans"] = ("王 李 张 刘 陈 杨 黄 赵 吴 周 徐 孙 马 朱 胡 郭 何 高 林 罗 郑 梁 谢 宋 唐 许 韩 冯 邓 曹 "
                    "彭 曾 肖 田 董 袁 潘 于 蒋 蔡 余 杜 叶 程 苏 魏 吕 丁 任 沈 姚 卢 姜 崔 钟 谭 陆 汪 范 金 "
                    "石 廖 贾 夏 韦 付 方 白 邹 孟 熊 秦 邱 江 尹 薛 闫 段 雷 侯 龙 史 陶 黎 贺 顾 毛 郝 龚 邵 "
-                   "万 钱 严 欧阳 诸葛 司马")
+                   "万 钱 严 欧阳")
 FIRST["zh_Hant"] = dict(
     m="家豪 志明 俊傑 建宏 俊宏 志偉 志豪 宗翰 承恩 冠宇 柏翰 宇翔 彥廷 承翰 品睿 宥廷 子睿 哲瑋 "
       "建志 文雄 明輝 國華 信宏 偉倫 冠廷 博文 柏宇 昱辰 睿恩 士傑",

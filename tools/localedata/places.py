@@ -164,7 +164,9 @@ def region_zips(cc: str) -> dict[str, str]:
 
 
 # Region names of hand-written region lists (Basque and Galician provinces) -> region keys.
-REGION_NAMES = {"ES": {"Araba": "VI", "Bizkaia": "BI", "Gipuzkoa": "SS", "Nafarroa": "NA", "A Coruña": "C"}}
+REGION_NAMES = {"ES": {"Araba": "VI", "Bizkaia": "BI", "Gipuzkoa": "SS", "Nafarroa": "NA", "A Coruña": "C"},
+                # Official names that the address metadata writes the old way.
+                "RU": {"Удмуртская Республика": "Республика Удмуртия"}, "PH": {"Davao de Oro": "Compostela Valley"}}
 
 
 @functools.lru_cache(maxsize=None)
