@@ -26,7 +26,6 @@ from .checks import in_script, locale_script
 from .locales import LOCALES
 
 _LANG = {r[0]: r[1] for r in LOCALES}
-_ENTRY = re.compile(r"([^\t]+)\t([a-z]+)")
 
 
 def nonbinary_checks(code: str, locale: dict) -> list[tuple[str, str, bool]]:
@@ -61,19 +60,7 @@ def nonbinary_checks(code: str, locale: dict) -> list[tuple[str, str, bool]]:
 
 def romanised_check(code: str, locale: dict) -> tuple[str, str, bool]:
     entries = locale.get("internet", {}).get("romanised_names", [])
-    parsed = [_ENTRY.fullmatch(e) for e in entries]
-    malformed = [e for e, m in zip(entries, parsed) if m is None]
-    natives = [m.group(1) for m in parsed if m]
-    keys = [t.encode("utf-8") for t in natives]
-    ordered = keys == sorted(keys) and len(set(keys)) == len(keys)
-    have = set(natives)
+    listed, malformed, ordered = romanised_written.read_entries(entries)
     texts = sorted({t for t, _ in romanised._texts(locale, code)})
-    missing = [t for t in texts if t not in have]
-    fig = f"{len(texts) - len(missing)}/{len(texts)} covered"
-    if missing:
-        fig += " e.g. " + ", ".join(missing[:3])
-    if malformed:
-        fig += f", {len(malformed)} malformed"
-    if not ordered:
-        fig += ", not sorted by UTF-8 bytes"
-    return "romanised.cover", fig, not missing and not malformed and ordered
+    missing = [t for t in texts if t not in listed]
+    return romanised_written.entries_check("romanised.cover", "covered", texts, missing, malformed, ordered)

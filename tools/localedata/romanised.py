@@ -27,8 +27,6 @@ import os
 import re
 import sys
 
-IPADIC_NAMES = "/usr/share/mecab/dic/ipadic/Noun.name.csv"
-
 FIELDS = ("first_names", "first_names_male", "first_names_female", "first_names_nonbinary", "last_names")
 # Lists covered per locale, as (provider, field).
 COVERED = {
@@ -40,14 +38,14 @@ COVERED = {
 _ASCII = re.compile(r"[a-z]+")
 
 
-def _kana_table() -> dict:
-    """Katakana -> Hepburn, the name bank build's table (tools/names/romanise.py)."""
+def _names_romanise():
+    """The name bank build's kana table and dictionary reader (tools/names/romanise.py)."""
     names_dir = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "names")
     if names_dir not in sys.path:
         sys.path.insert(0, names_dir)
     import romanise
 
-    return romanise.KANA
+    return romanise
 
 
 _O_ROW = set("オコソトノホモヨロゴゾドボポョ")
@@ -63,7 +61,7 @@ def hepburn(kana: str) -> str:
     ユウコ yuko), once per syllable, and not when the vowel begins the next syllable of its
     own (イノウエ inoue: ウ before エ or オ). ッ doubles the next consonant (t before ch), ン is m
     before b, m and p."""
-    table = _kana_table()
+    table = _names_romanise().KANA
     kata = "".join(chr(ord(ch) + 0x60) if "ぁ" <= ch <= "ゖ" else ch for ch in kana)
     units = []  # (kana, romaji) per syllable
     i = 0
@@ -121,22 +119,12 @@ READINGS = {
 
 
 @functools.lru_cache(maxsize=None)
-def ipadic_readings(path: str = IPADIC_NAMES) -> dict:
+def ipadic_readings() -> dict:
     """(text, "姓" or "名") -> katakana reading of lowest cost."""
     best: dict = {}
-    try:
-        f = open(path, encoding="euc_jp")
-    except OSError:
-        return {}
-    with f:
-        for line in f:
-            cells = line.rstrip("\n").split(",")
-            if len(cells) < 12 or cells[6] != "人名" or cells[7] not in ("姓", "名"):
-                continue
-            key = (cells[0], cells[7])
-            cost = int(cells[3])
-            if key not in best or cost < best[key][0]:
-                best[key] = (cost, cells[11])
+    for text, kind, cost, reading in _names_romanise().person_name_entries():
+        if (text, kind) not in best or cost < best[(text, kind)][0]:
+            best[(text, kind)] = (cost, reading)
     return {k: v[1] for k, v in best.items()}
 
 

@@ -1359,6 +1359,34 @@ def coverage(code: str, locale: dict) -> tuple[int, int]:
     return len(texts) - len(missing(code, locale)), len(texts)
 
 
+def read_entries(entries: list[str]) -> tuple[dict[str, str], list[str], bool]:
+    """internet.romanised_names read back: {native text: form}, the entries that are not a
+    native text, a tab and a well-formed form, and whether the entries are sorted by the UTF-8
+    bytes of their native text with each text once (the engine binary-searches them)."""
+    listed, malformed = {}, []
+    for entry in entries:
+        native, tab, form = entry.partition("\t")
+        if native and tab and FORM.fullmatch(form):
+            listed[native] = form
+        else:
+            malformed.append(entry)
+    keys = [e.split("\t", 1)[0].encode("utf-8") for e in entries]
+    return listed, malformed, keys == sorted(set(keys))
+
+
+def entries_check(name: str, word: str, texts: list[str], lacking: list[str], malformed: list[str],
+                  ordered: bool) -> tuple[str, str, bool]:
+    """One row of the data report for a locale's romanised forms."""
+    fig = f"{len(texts) - len(lacking)}/{len(texts)} {word}"
+    if lacking:
+        fig += " e.g. " + ", ".join(lacking[:3])
+    if malformed:
+        fig += f", {len(malformed)} malformed"
+    if not ordered:
+        fig += ", not sorted by UTF-8 bytes"
+    return name, fig, not lacking and not malformed and ordered
+
+
 def written_check(code: str, locale: dict) -> tuple[str, str, bool] | None:
     """romanised.written, a check of a built locale: every native text of its person lists has
     its form among internet.romanised_names (the whole text, or each of its words), the
@@ -1367,18 +1395,7 @@ def written_check(code: str, locale: dict) -> tuple[str, str, bool] | None:
     forms = written_forms(code)
     if not forms:
         return None
-    entries = locale.get("internet", {}).get("romanised_names", [])
-    listed = dict(e.split("\t", 1) for e in entries if e.count("\t") == 1)
-    malformed = [e for e in entries if e.count("\t") != 1 or not FORM.fullmatch(e.split("\t", 1)[1])]
-    keys = [e.split("\t", 1)[0].encode("utf-8") for e in entries]
-    ordered = keys == sorted(set(keys))
+    listed, malformed, ordered = read_entries(locale.get("internet", {}).get("romanised_names", []))
     texts = _texts(locale)
     lacking = [t for t in texts if _form_of(t, listed) is None]
-    fig = f"{len(texts) - len(lacking)}/{len(texts)} written"
-    if lacking:
-        fig += " e.g. " + ", ".join(lacking[:3])
-    if malformed:
-        fig += f", {len(malformed)} malformed"
-    if not ordered:
-        fig += ", not sorted by UTF-8 bytes"
-    return "romanised.written", fig, not lacking and not malformed and ordered
+    return entries_check("romanised.written", "written", texts, lacking, malformed, ordered)

@@ -199,20 +199,27 @@ def hepburn(kana: str) -> str:
     return text[:1].upper() + text[1:]
 
 
+def person_name_entries(path: str = IPADIC_NAMES):
+    """(text, "姓" or "名", cost, katakana reading) of each person's name in the IPA
+    dictionary; nothing without the dictionary."""
+    try:
+        f = open(path, encoding="euc_jp")
+    except OSError:
+        return
+    with f:
+        for line in f:
+            cells = line.rstrip("\n").split(",")
+            if len(cells) >= 12 and cells[6] == "人名" and cells[7] in ("姓", "名"):
+                yield cells[0], cells[7], int(cells[3]), cells[11]
+
+
 def given_name_readings(path: str = IPADIC_NAMES) -> dict[str, list[str]]:
     """Kanji given name: its katakana readings, lowest cost first (empty without the
     dictionary)."""
     found: dict[str, list[tuple[int, str]]] = {}
-    try:
-        f = open(path, encoding="euc_jp")
-    except OSError:
-        return {}
-    with f:
-        for line in f:
-            cells = line.rstrip("\n").split(",")
-            if len(cells) < 12 or cells[6] != "人名" or cells[7] != "名":
-                continue
-            found.setdefault(cells[0], []).append((int(cells[3]), cells[11]))
+    for text, kind, cost, reading in person_name_entries(path):
+        if kind == "名":
+            found.setdefault(text, []).append((cost, reading))
     return {name: [r for _, r in sorted(set(rs))] for name, rs in found.items()}
 
 
